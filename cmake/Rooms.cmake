@@ -1,0 +1,27 @@
+# A room is one folder under src/, built as one library that links the rooms named before it.
+set(LUMORA_ROOMS "")
+
+function(lumora_room name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+    add_library(lumora_${name} STATIC ${sources})
+    target_include_directories(lumora_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    foreach(room IN LISTS LUMORA_ROOMS)
+        target_link_libraries(lumora_${name} PUBLIC lumora_${room})
+    endforeach()
+    list(APPEND LUMORA_ROOMS ${name})
+    set(LUMORA_ROOMS ${LUMORA_ROOMS} PARENT_SCOPE)
+endfunction()
+
+# One test program per room, from tests/<room>/, run by CTest with no display and no sound card.
+function(lumora_room_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(tests_${name} ${sources})
+    target_link_libraries(tests_${name} PRIVATE lumora_${name} lumora_testing GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(tests_${name}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LUMORA_CONTENT=${CMAKE_BINARY_DIR}/content"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

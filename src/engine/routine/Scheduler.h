@@ -1,0 +1,66 @@
+// Runs routines. Each routine has an owner (an object, and optionally a component); it ends when the
+// owner is deactivated or destroyed. The world resumes routines at fixed points of its frame:
+// ResumeFrame after every Update, ResumeEndOfFrame after drawing. Routines resume in the order they
+// were started; a parent waiting on a child resumes as soon as the child ends, in the same pass.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+
+#include <map>
+
+namespace engine {
+
+class Time;
+
+class Scheduler {
+public:
+    explicit Scheduler(const Time& time) : time(time) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // Runs the first step now. Returns 0 when the routine ended inside the call.
+    RoutineId Start(Routine routine, Serial ownerObject = 0, Serial ownerComponent = 0);
+    // Ends a routine and its children; a parent waiting on it goes on as if it had ended.
+    void Stop(RoutineId id);
+    void StopOwnedByObject(Serial object);
+    void StopOwnedByComponent(Serial component);
+    void StopAll();
+    bool IsRunning(RoutineId id) const;
+    size_t Count() const { return entries.size(); }
+    const Time& GetTime() const { return time; }
+
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+
+    // Tells whether an owner may still run routines; the world sets it.
+    using OwnerCheck = bool (*)(Serial object, Serial component);
+    void SetOwnerCheck(OwnerCheck check) { ownerCheck = check; }
+
+private:
+    friend class Routine::ChildAwaiter;
+
+    struct Entry {
+        Routine::Handle handle;
+        Serial ownerObject = 0;
+        Serial ownerComponent = 0;
+        RoutineId parent = 0;
+        bool running = false;
+        bool cancelled = false;
+    };
+
+    RoutineId Launch(Routine routine, Serial ownerObject, Serial ownerComponent, RoutineId parent);
+    // Resumes the routine; when it has ended, finishes it. False when it ended.
+    bool Resume(RoutineId id);
+    void Finish(RoutineId id, bool wakeParent);
+    bool Due(const Routine::promise_type& promise, WaitKind pass) const;
+    void Pass(WaitKind pass);
+
+    const Time& time;
+    OwnerCheck ownerCheck = nullptr;
+    std::map<RoutineId, Entry> entries;  // ordered by id, which is start order
+    RoutineId lastId = 0;
+};
+
+}  // namespace engine
