@@ -1,0 +1,95 @@
+// What cameras draw. A drawable is a component that emits coloured, textured triangles in its object's
+// local units; world sprites and canvas widgets are the same drawables placed two ways (a canvas sets
+// their size and pivot from its rectangles).
+//
+// Order on screen, within one camera: larger world z first (smaller z is nearer), then sorting order,
+// then the order of the object tree. A RectClip on an ancestor cuts the drawing to its rectangle.
+#pragma once
+
+#include "engine/core/ColorHolder.h"
+#include "engine/core/Component.h"
+#include "engine/render/Camera.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Vertex {
+    glm::vec3 position;  // local units of the emitting object
+    glm::vec2 uv;
+    Color color;
+};
+
+// Receives the triangles of one drawable; the renderer turns them into its draw list.
+class DrawSink {
+public:
+    virtual ~DrawSink() = default;
+    // `texture` is a content path ("Skin.png"), or empty for untextured triangles.
+    virtual void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount,
+                           const uint16_t* indices, size_t indexCount) = 0;
+};
+
+// World-space axis-aligned box (x, y only; drawing is flat).
+struct Bounds {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) / 2.f; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    }
+    void Encapsulate(const Bounds& other);
+};
+
+class Drawable : public Component, public ColorHolder {
+public:
+    Color GetColor() const override { return color; }
+    void SetColor(const Color& value) override { color = value; }
+    // The colour actually drawn: own colour times the alpha of enclosing canvas groups.
+    Color EffectiveColor() const;
+
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+
+    // Rectangle covered in local units, before the object's transform.
+    virtual Rect LocalRect() const = 0;
+    // The same in world units.
+    Bounds WorldBounds() const;
+    virtual void Emit(DrawSink& sink) const = 0;
+
+protected:
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+};
+
+// Cuts the drawing of its descendants to a rectangle in its own local units.
+class RectClip : public Component {
+public:
+    Rect Area() const { return area; }
+    void SetArea(Rect value) { area = value; }
+    Bounds WorldArea() const;
+
+private:
+    Rect area;
+};
+
+// Multiplies the alpha of every drawable below it (a canvas group); also read by input.
+class AlphaGroup : public Component {
+public:
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    bool BlocksPointer() const { return blocksPointer; }
+    void SetBlocksPointer(bool value) { blocksPointer = value; }
+
+private:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+};
+
+}  // namespace engine
