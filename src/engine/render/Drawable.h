@@ -30,6 +30,9 @@ public:
     // `texture` is a content path ("Skin.png"), or empty for untextured triangles.
     virtual void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount,
                            const uint16_t* indices, size_t indexCount) = 0;
+    // Device pixels per local unit of the drawable being emitted (the camera's pixels per world unit times
+    // the object's world scale), so that text rasterises at the size it is shown; 0 when unknown.
+    virtual float PixelsPerUnit() const { return 0; }
 };
 
 // World-space axis-aligned box (x, y only; drawing is flat).
