@@ -1,5 +1,5 @@
-// Stand-ins for three pieces of the renderer that text, particles and animators use (the atlas lookup, a
-// sprite's name and the drawn colour), until the renderer itself provides them. This file goes when it does.
+// Stand-ins for the pieces of the renderer that text, particles and animators use (the atlas lookup, a
+// plain sprite and the drawn colour), until the renderer itself provides them. This file goes when it does.
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -48,6 +48,25 @@ std::shared_ptr<const SpriteFrame> SpriteAtlases::Find(const std::string& name) 
 void SpriteRenderer::SetSprite(const std::string& name) {
     spriteName = name;
     frame = name.empty() ? nullptr : GetWorld().Service<SpriteAtlases>().Find(name);
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const glm::vec2 shown = sizeSet || !frame ? size : frame->size;
+    return Rect{-pivot.x * shown.x, -pivot.y * shown.y, shown.x, shown.y};
+}
+
+void SpriteRenderer::Emit(DrawSink& sink) const {
+    if (!frame || frame->atlasSize.x <= 0 || frame->atlasSize.y <= 0) return;
+    const Rect area = LocalRect();
+    const float u0 = frame->rect.x / frame->atlasSize.x, v0 = frame->rect.y / frame->atlasSize.y;
+    const float u1 = frame->rect.XMax() / frame->atlasSize.x, v1 = frame->rect.YMax() / frame->atlasSize.y;
+    const Color shown = EffectiveColor();
+    const Vertex vertices[4] = {{{area.x, area.YMax(), 0}, {u0, v0}, shown},
+                                {{area.XMax(), area.YMax(), 0}, {u1, v0}, shown},
+                                {{area.XMax(), area.y, 0}, {u1, v1}, shown},
+                                {{area.x, area.y, 0}, {u0, v1}, shown}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    sink.Triangles(frame->texture, vertices, 4, indices, 6);
 }
 
 Color Drawable::EffectiveColor() const {
