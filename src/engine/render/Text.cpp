@@ -120,15 +120,31 @@ void TextRenderer::Emit(DrawSink& sink) const {
     if (!layout || layout->fontSize <= 0) return;
     FontFace& face = *cache->face;
 
-    float pixelsPerUnit = sink.PixelsPerUnit();
-    // Unknown: the size the text has on the design screen.
-    if (pixelsPerUnit <= 0) pixelsPerUnit = std::abs(GetObject().WorldScale().y) * Camera::PIXELS_PER_UNIT;
-    const int pixels =
-        std::clamp(static_cast<int>(std::lround(layout->fontSize * pixelsPerUnit)), MIN_PIXELS, MAX_PIXELS);
-    const float unitsPerPixel = layout->fontSize / pixels;
+    // Local units to device pixels; when unknown, the design screen's pixels.
+    glm::mat4 toPixels = sink.LocalToPixels();
+    if (toPixels == glm::mat4(0)) {
+        const glm::vec3 scale = GetObject().WorldScale() * Camera::PIXELS_PER_UNIT;
+        toPixels = glm::mat4(1);
+        toPixels[0][0] = scale.x, toPixels[1][1] = -scale.y;
+    }
+    const float pixelsPerUnit = glm::length(glm::vec2(toPixels[1]));
+    if (pixelsPerUnit <= 0) return;
+    const int wanted = static_cast<int>(std::lround(layout->fontSize * pixelsPerUnit));
+    const int pixels = std::clamp(wanted, MIN_PIXELS, MAX_PIXELS);
+    // A glyph pixel is a device pixel, unless the size had to be clamped.
+    const float unitsPerPixel = pixels == wanted ? 1 / pixelsPerUnit : layout->fontSize / pixels;
     const int outlinePixels = outlineWidth > 0 && outline.a > 0
                                   ? std::max(1, static_cast<int>(std::lround(outlineWidth / unitsPerPixel)))
                                   : 0;
+    // Where the text lies unrotated, each pen moves to the nearest whole device pixel.
+    const bool upright = std::abs(toPixels[0][1]) < 1e-4f && std::abs(toPixels[1][0]) < 1e-4f &&
+                         std::abs(toPixels[0][0]) > 0 && std::abs(toPixels[1][1]) > 0;
+    auto snapped = [&](glm::vec2 pen) {
+        if (!upright) return pen;
+        const glm::vec2 at(toPixels * glm::vec4(pen, 0, 1));
+        const glm::vec2 shift = glm::round(at) - at;
+        return pen + glm::vec2(shift.x / toPixels[0][0], shift.y / toPixels[1][1]);
+    };
 
     GlyphCache& glyphs = GetWorld().Service<GlyphCache>();
     const long frame = GetWorld().GetTime().FrameCount();
@@ -138,9 +154,8 @@ void TextRenderer::Emit(DrawSink& sink) const {
         const GlyphImage& image = glyphs.Glyph(face, pixels, outlineSize, placed.codepoint, frame);
         if (image.Blank()) return;
         const GlyphPage* page = glyphs.Page(GlyphCache::TextureName(image.page));
-        // Whole pixels from the text's origin, so that every glyph samples its picture the same way.
-        const glm::vec2 pen = glm::round(placed.pen / unitsPerPixel);
-        const Rect area{(pen.x + image.left) * unitsPerPixel, (pen.y + image.top - image.height) * unitsPerPixel,
+        const glm::vec2 pen = snapped(placed.pen);
+        const Rect area{pen.x + image.left * unitsPerPixel, pen.y + (image.top - image.height) * unitsPerPixel,
                         image.width * unitsPerPixel, image.height * unitsPerPixel};
         const glm::vec4 uv{static_cast<float>(image.x) / page->width, static_cast<float>(image.y) / page->height,
                            static_cast<float>(image.x + image.width) / page->width,

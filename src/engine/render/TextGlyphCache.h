@@ -1,10 +1,9 @@
 // Glyph atlases: the pictures that text draws from, rasterised in memory at the pixel size a text is shown
 // at. Each font and pixel size has its own pages; a size that no text has drawn for a while is dropped.
 //
-// The renderer's side is one call: a DrawSink texture whose name begins with TEXTURE_PREFIX
-// ("@glyphs/7") is not a content file but Page(name). A page's pixels may grow and change between frames;
-// its version says when to upload again. Page names are never reused, so a texture whose page reads none
-// can be freed.
+// A page is a texture named TEXTURE_PREFIX and a number ("#glyphs/7"), which is not a content file: its
+// pixels are read with Page(name), and may grow and change between frames (the version says when). Page
+// names are never reused, so a texture whose page reads none can be freed.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +37,7 @@ struct GlyphImage {
 
 class GlyphCache {
 public:
-    static constexpr std::string_view TEXTURE_PREFIX = "@glyphs/";
+    static constexpr std::string_view TEXTURE_PREFIX = "#glyphs/";
     // A pixel size is dropped after this many frames without being drawn.
     static constexpr long UNUSED_FRAMES = 180;
     static constexpr int FIRST_PAGE_SIZE = 256;

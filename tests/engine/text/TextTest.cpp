@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -46,7 +47,13 @@ public:
                              vertices[i].color});
         }
     }
-    float PixelsPerUnit() const override { return pixelsPerUnit; }
+    // A canvas drawn at `pixelsPerUnit`, its origin in the middle of a pixel.
+    glm::mat4 LocalToPixels() const override {
+        glm::mat4 toPixels(1);
+        toPixels[0][0] = pixelsPerUnit, toPixels[1][1] = -pixelsPerUnit;
+        toPixels[3] = glm::vec4(540.5f, 960.5f, 0, 1);
+        return toPixels;
+    }
 
     float pixelsPerUnit;
     std::vector<Quad> quads;
@@ -299,6 +306,11 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheShownPixelSizeAndDroppedWhenUnused) {
         const float smallPixels = (small[i].uv.w - small[i].uv.y) * smallPage->height;
         const float largePixels = (large[i].uv.w - large[i].uv.y) * largePage->height;
         EXPECT_NEAR(largePixels / smallPixels, 2.5, 0.15);
+        // Each glyph covers whole device pixels, one per pixel of its picture.
+        const float left = 540.5f + large[i].area.x * 2.5f, top = 960.5f - large[i].area.YMax() * 2.5f;
+        EXPECT_NEAR(left, std::round(left), 1e-3);
+        EXPECT_NEAR(top, std::round(top), 1e-3);
+        EXPECT_NEAR(large[i].area.width * 2.5f, (large[i].uv.z - large[i].uv.x) * largePage->width, 1e-3);
     }
     // The picture holds the glyph: its middle row is inked.
     const GlyphPage* page = cache.Page(small[0].texture);
