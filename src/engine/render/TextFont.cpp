@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -41,10 +43,44 @@ float FontFace::Advance(char32_t codepoint) {
 }
 
 float FontFace::Kerning(char32_t left, char32_t right) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(reference, left, right)) / REFERENCE_PIXELS;
+    const uint64_t pair = (static_cast<uint64_t>(left) << 32) | right;
+    if (auto found = kernings.find(pair); found != kernings.end()) return found->second;
+    // The font's own spacing of the pair as SDL_ttf shapes it (which reads the positioning tables that
+    // TTF_GetFontKerningSizeGlyphs32 does not), against the two glyphs measured apart.
+    float ems = 0;
+    const int together = MeasuredWidth(Utf8(left) + Utf8(right));
+    const int apart = MeasuredWidth(Utf8(left)) + MeasuredWidth(Utf8(right));
+    if (together > 0 && apart > 0) ems = static_cast<float>(together - apart) / REFERENCE_PIXELS;
+    // Anything larger is not spacing but a ligature or a measuring fault.
+    if (std::abs(ems) > MAX_KERNING) ems = 0;
+    kernings.emplace(pair, ems);
+    return ems;
 }
 
-bool FontFace::Provides(char32_t codepoint) { return TTF_GlyphIsProvided32(reference, codepoint) != 0; }
+int FontFace::MeasuredWidth(const std::string& text) {
+    int width = 0, height = 0;
+    return TTF_SizeUTF8(reference, text.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+std::string FontFace::Utf8(char32_t codepoint) {
+    std::string bytes;
+    if (codepoint < 0x80) {
+        bytes += static_cast<char>(codepoint);
+    } else if (codepoint < 0x800) {
+        bytes += static_cast<char>(0xC0 | (codepoint >> 6));
+        bytes += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else if (codepoint < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (codepoint >> 12));
+        bytes += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (codepoint & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (codepoint >> 18));
+        bytes += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (codepoint & 0x3F));
+    }
+    return bytes;
+}
 
 _TTF_Font* FontFace::Sized(int pixels, int outlinePixels) {
     const auto key = std::make_pair(pixels, outlinePixels);

@@ -19,6 +19,7 @@ class FontFace {
 public:
     // The size metrics are read at; large, so that whole-pixel rounding costs little.
     static constexpr int REFERENCE_PIXELS = 256;
+    static constexpr float MAX_KERNING = 0.5f;  // ems
 
     FontFace(std::string contentPath, std::vector<uint8_t> bytes, _TTF_Font* reference);
     FontFace(const FontFace&) = delete;
@@ -33,7 +34,6 @@ public:
     float LineSkip() const { return lineSkip; }
     float Advance(char32_t codepoint);
     float Kerning(char32_t left, char32_t right);
-    bool Provides(char32_t codepoint);
 
     // The font at `pixels` per em, with an outline of `outlinePixels` (0 for the plain glyphs).
     _TTF_Font* Sized(int pixels, int outlinePixels);
@@ -41,11 +41,15 @@ public:
     void Release(int pixels);
 
 private:
+    int MeasuredWidth(const std::string& text);
+    static std::string Utf8(char32_t codepoint);
+
     std::string path;
     std::vector<uint8_t> bytes;  // SDL_ttf reads the file from here for as long as a font is open
     _TTF_Font* reference;
     std::map<std::pair<int, int>, _TTF_Font*> sized;
     std::unordered_map<char32_t, float> advances;
+    std::unordered_map<uint64_t, float> kernings;
     float ascent = 0;
     float descent = 0;
     float lineSkip = 0;

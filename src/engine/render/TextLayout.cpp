@@ -136,8 +136,11 @@ public:
                 widths[i] = aspect ? *aspect * spriteHeight : -1;  // a missing sprite takes no room
             } else if (piece.codepoint != '\n') {
                 widths[i] = font.Advance(piece.codepoint);
-                if (i > 0 && pieces[i - 1].codepoint > 0 && !IsSpace(piece.codepoint))
-                    widths[i] += font.Kerning(pieces[i - 1].codepoint, piece.codepoint);
+                // Kerning moves the next glyph of the same word.
+                const bool glyphFollows = i + 1 < pieces.size() && pieces[i + 1].codepoint > 0 &&
+                                          pieces[i + 1].codepoint != '\n' && !IsSpace(pieces[i + 1].codepoint);
+                if (glyphFollows && !IsSpace(piece.codepoint))
+                    widths[i] += font.Kerning(piece.codepoint, pieces[i + 1].codepoint);
             }
         }
     }

@@ -329,3 +329,14 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheShownPixelSizeAndDroppedWhenUnused) {
     EXPECT_EQ(cache.Page(small[0].texture), nullptr);
     EXPECT_NE(cache.Page(large[0].texture), nullptr);
 }
+
+TEST_F(TextTest, PairsAreSpacedAsTheFontKernsThem) {
+    const TextLayout kerned = LayOutText(Font(), ParseText("To", true), {100}, {});
+    ASSERT_EQ(kerned.glyphs.size(), 2u);
+    const float gap = kerned.glyphs[1].pen.x - kerned.glyphs[0].pen.x;
+    EXPECT_LT(gap, Font().Advance(U'T') * 100 - 5);
+    // A space between them ends the pair.
+    const TextLayout spaced = LayOutText(Font(), ParseText("T o", true), {100}, {});
+    EXPECT_NEAR(spaced.glyphs[1].pen.x - spaced.glyphs[0].pen.x, (Font().Advance(U'T') + Font().Advance(U' ')) * 100,
+                1e-3);
+}
