@@ -167,6 +167,8 @@ class Tune:
 
     def render(self, cache):
         """The tune in stereo, as FluidSynth plays it, from the first moment of its first bar."""
+        if not SOUND_FONT.is_file():
+            raise ContentError(f"the sound font {SOUND_FONT} is not installed (Debian package timgm6mb-soundfont)")
         midi, wave = cache / f"{self.path.stem}.mid", cache / f"{self.path.stem}.wav"
         run("abc2midi", self.path, "-o", midi)
         if not midi.exists():
