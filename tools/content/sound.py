@@ -23,6 +23,7 @@ import math
 import pathlib
 import re
 import shlex
+import zlib
 
 from builder import ContentError, run
 
@@ -265,7 +266,9 @@ def encode(sound, target, cache):
     wave = cache / f"{target.stem}.final.wav"
     run(*SOX, *SAMPLE, "-c", sound.channels, "-", "-b", "16", wave, stdin=sound.raw())
     partial = target.with_suffix(".partial")
-    run("oggenc", "-Q", "-q", VORBIS_QUALITY, "-o", partial, wave)
+    # The stream's serial number comes from the name, so that the same sound always makes the same file.
+    serial = zlib.crc32(target.stem.encode()) & 0x7FFFFFFF
+    run("oggenc", "-Q", "-q", VORBIS_QUALITY, "-s", serial, "-o", partial, wave)
     partial.rename(target)
 
 
