@@ -7,7 +7,8 @@ Folders whose names begin with "_" hold pieces that recipes share; they are not 
 
 A recipe has one layer a line: the second at which the layer starts, then what makes it, either SoX effects that
 make a sound from nothing ("0.02 synth 0.1 sine 880 fade l 0 0.1 0.1") or "tune FILE.abc" and effects applied to
-that tune, played in mono and raised to full scale first, as a synth layer is. A line "mix EFFECTS" passes the whole mix through SoX effects. "#" begins a comment.
+that tune, which is played in mono and raised to full scale first, as a synth layer is. A line "mix EFFECTS"
+passes the whole mix through SoX effects. "#" begins a comment. Layers are mono.
 
 A tune may hold lines "%%sound KEY VALUE ..." (comments to abc2midi):
   %%sound loop BARS          music: the clip lasts exactly BARS bars and what still sounds after them (the
@@ -19,7 +20,6 @@ that its loudest sample stands at PEAK_DB. Music keeps its length to the sample 
 """
 import array
 import json
-import math
 import pathlib
 import re
 import shlex
@@ -34,8 +34,10 @@ PEAK_DB = -3.0
 # An effect starts at its first sample this far below its peak, and ends after the last one above TAIL_DB.
 ONSET_DB = -50.0
 TAIL_DB = -60.0
+# Short ramps at the cuts, so that neither end of an effect clicks.
 FADE_IN_SECONDS = 0.0007
 FADE_OUT_SECONDS = 0.03
+# FluidSynth's output gain: low enough that a full chord with reverb stays well inside full scale.
 SYNTH_GAIN = 0.4
 DEFAULT_REVERB = (0.5, 0.5)
 VORBIS_QUALITY = 6
@@ -117,7 +119,7 @@ def trim(sound, origin):
     channels = sound.channels
     samples = sound.samples[first * channels:(last + 1) * channels]
     length = last + 1 - first
-    fade_in, fade_out = round(FADE_IN_SECONDS * RATE), min(round(FADE_OUT_SECONDS * RATE), length // 2)
+    fade_in, fade_out = round(FADE_IN_SECONDS * RATE), max(1, min(round(FADE_OUT_SECONDS * RATE), length // 2))
     for frame in range(length):
         gain = min(1.0, frame / fade_in, (length - frame) / fade_out)
         if gain < 1.0:
@@ -145,10 +147,15 @@ class Tune:
             if line.startswith("%%sound "):
                 key, *values = line.split()[1:]
                 self.settings[key] = values
-        self.reverb = [float(value) for value in self.settings.get("reverb", DEFAULT_REVERB)]
-        self.loop_bars = int(self.settings["loop"][0]) if "loop" in self.settings else None
+        try:
+            self.reverb = [float(value) for value in self.settings.get("reverb", DEFAULT_REVERB)]
+            self.loop_bars = int(self.settings["loop"][0]) if "loop" in self.settings else None
+        except (ValueError, IndexError):
+            raise ContentError(f"{path}: %%sound loop takes a whole number of bars, reverb two numbers") from None
         if len(self.reverb) != 2 or not all(0 <= value <= 1 for value in self.reverb):
             raise ContentError(f"{path}: %%sound reverb takes a room size and a level, each from 0 to 1")
+        if self.loop_bars is not None and self.loop_bars < 1:
+            raise ContentError(f"{path}: %%sound loop takes one bar or more")
 
     def field(self, name):
         found = re.search(rf"^{name}:\s*(\S+)", self.text, re.MULTILINE)
@@ -196,7 +203,10 @@ def make_tune(path, cache):
     sound = tune.render(cache)
     if tune.loop_bars is None:
         return trim(sound, path)
-    return fold(sound, round(tune.loop_bars * tune.bar_seconds() * RATE))
+    frames = round(tune.loop_bars * tune.bar_seconds() * RATE)
+    if sound.frames() < frames:
+        raise ContentError(f"{path}: the tune ends before its loop of {tune.loop_bars} bars")
+    return fold(sound, frames)
 
 
 def read_recipe(path):

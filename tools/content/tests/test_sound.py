@@ -109,5 +109,19 @@ class Build(unittest.TestCase):
         self.assertLess(onset / sound.RATE, 0.010)
 
 
+    def test_music_lasts_its_bars_to_the_sample_and_refuses_a_loop_longer_than_the_tune(self):
+        (self.source / "sound" / "knock.sox").unlink()
+        tune = self.source / "sound" / "knock.abc"
+        text = "X:1\nT:Loop\n%%sound loop 2\nM:4/4\nL:1/8\nQ:1/4=120\nK:D\n%%MIDI program 46\nz4 DFAd | e8 | z8 |\n"
+        tune.write_text(text)
+        decoded = sound.Sound.load(self.build(), 2)
+        self.assertEqual(decoded.frames(), 2 * 2 * sound.RATE)
+        # The tune opens with a rest, so what sounds there is the last note ringing on over the seam.
+        self.assertGreater(max(map(abs, decoded.samples[:2 * sound.RATE // 100])), 0.01)
+        tune.write_text(text.replace("loop 2", "loop 9"))
+        with self.assertRaisesRegex(ContentError, "knock.abc: the tune ends before its loop of 9 bars"):
+            self.build()
+
+
 if __name__ == "__main__":
     unittest.main()
