@@ -29,6 +29,7 @@ MUSIC_MIN_SECONDS = 90.0
 SEAM_NEIGHBOURHOOD = 2048
 SEAM_WINDOW_SECONDS = 0.05
 SEAM_LEVEL_LIMIT_DB = 6.0
+SPECTROGRAM_LEAD = "0.02"
 
 
 def decode(path):
@@ -90,7 +91,9 @@ def seam(samples, channels, bar_frames):
 def spectrogram(path, folder):
     folder.mkdir(parents=True, exist_ok=True)
     target = folder / f"{path.stem}.png"
-    subprocess.run(["sox", str(path), "-n", "remix", "-", "spectrogram", "-t", path.stem, "-x", "800", "-y", "400",
+    # A little silence ahead, so that the first sound shows whole rather than cut by the analysis window.
+    subprocess.run(["sox", str(path), "-n", "remix", "-", "pad", SPECTROGRAM_LEAD, "0", "spectrogram",
+                    "-t", f"{path.stem} (from {SPECTROGRAM_LEAD} s ahead of its start)", "-x", "800", "-y", "400",
                     "-z", "90", "-o", str(target)], check=True)
     return target
 
