@@ -61,7 +61,7 @@ private:
     std::string templatePath;
     std::unordered_map<std::string, std::string> molds;  // lower-cased name -> template
     std::unordered_map<std::string, std::vector<engine::Handle<GameRecycleBin>>> pools;
-    std::vector<std::string> order;                       // names in the order first seen
+    std::vector<std::string> order;  // names in the order first seen
     std::deque<engine::Handle<GameRecycleBin>> prepareQueue;
     bool initialized = false;
 };

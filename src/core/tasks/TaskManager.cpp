@@ -27,7 +27,9 @@ engine::Routine CoAfterSeconds(std::function<void()> act, float sec) {
 
 void MonoTask::StartRoutineManaged(engine::Routine routine) { enumerators.emplace_back(std::move(routine)); }
 
-void MonoTask::ExecuteOnMainThread(std::function<void()> action) { executeOnMainThreadQueue.push_back(std::move(action)); }
+void MonoTask::ExecuteOnMainThread(std::function<void()> action) {
+    executeOnMainThreadQueue.push_back(std::move(action));
+}
 
 void MonoTask::FixedUpdate() {
     if (paused) return;
@@ -119,7 +121,9 @@ void TaskRunner::ExecuteOnMainThread(std::function<void()> action) {
     if (MonoTask* task = runner.Get()) task->ExecuteOnMainThread(std::move(action));
 }
 
-engine::RoutineId TaskManager::StartRoutine(engine::Routine routine) { return TaskRunner::Instance().Run(std::move(routine)); }
+engine::RoutineId TaskManager::StartRoutine(engine::Routine routine) {
+    return TaskRunner::Instance().Run(std::move(routine));
+}
 
 void TaskManager::DoNextFrame(std::function<void()> act, int yieldCount) {
     TaskRunner::Instance().Run(CoAfterFrames(std::move(act), yieldCount));
