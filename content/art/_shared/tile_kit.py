@@ -70,6 +70,11 @@ class Material:
     gloss: float = 0.0   # strength of the glaze highlight along the top of the face
     shadow: float = 0.42
     emblem: str = "#fff"  # the pattern on the back
+    radius: float = RADIUS
+    rim: str = ""        # the bevelled edge of the face; by default a shade of face_dark
+    inlay: str = ""      # a line painted around the face, inside its edge
+    bevel: float = 0.75  # strength of the highlight along the top left edge
+    stitched: bool = False  # the inlaid line is dashed, like a stitch through paper
 
 
 MATERIALS = [
@@ -80,23 +85,26 @@ MATERIALS = [
     # 1: porcelain on a garden pond: cool glaze, cobalt back, cobalt-leaning inks
     Material("porcelain", "#ffffff", "#dfe8ef", "#f4f7fa", "#c3d0dc", "#3f79c9", "#1b3f86",
              "#20866a", "#cf3146", "#1a55b8", "#1c2c4a", "#fbdbe4", "#d6ecf2",
-             gloss=0.55, shadow=0.38, emblem="#d4e4ff"),
+             gloss=0.55, shadow=0.38, emblem="#d4e4ff", radius=18, inlay="#3f79c9"),
     # 2: sunny paper: the brightest, since a blocked tile of this theme is dimmed to half
-    Material("paper", "#ffffff", "#fbf3dc", "#fffaea", "#eedcae", "#ffc23d", "#e48a12",
+    Material("paper", "#ffffff", "#fdf7e6", "#fffaea", "#eedcae", "#ffc23d", "#e48a12",
              "#22a04f", "#ee3b2f", "#2b74d6", "#2c3440", "#ffe0cf", "#dff3d2",
-             texture="fibre", texture_colour="#d8b878", texture_strength=0.10, shadow=0.30, emblem="#fff3c4"),
+             texture="fibre", texture_colour="#e0b860", texture_strength=0.11, shadow=0.30, emblem="#fff3c4",
+             radius=7, rim="#f1e2b8", inlay="#ffb52e", stitched=True, bevel=0.0),
     # 3: wood at dusk: pale maple face, walnut back
     Material("wood", "#fbe9cc", "#e7c596", "#f0d4a8", "#c99a62", "#8a4a2a", "#4f2414",
              "#2c7a3b", "#c02a20", "#24549e", "#3a2216", "#f6cfae", "#dbe2b4",
-             texture="grain", texture_colour="#9c6430", texture_strength=0.20, shadow=0.48, emblem="#d79a6a"),
+             texture="grain", texture_colour="#9c6430", texture_strength=0.20, shadow=0.48, emblem="#d79a6a",
+             radius=11, rim="#c8935a", inlay="#b27a44", bevel=0.5),
     # 4: jade: pale celadon face, deep jade body
     Material("jade", "#f4fbf3", "#d3eadb", "#e5f4e9", "#a9d2ba", "#2fa383", "#0f6a55",
              "#157a55", "#c8313a", "#1f5aa6", "#1d3b35", "#f5dcd6", "#cdeee6",
-             texture="mottle", texture_colour="#3aa07a", texture_strength=0.16, gloss=0.35, emblem="#a8efd8"),
+             texture="mottle", texture_colour="#3aa07a", texture_strength=0.13, gloss=0.35, emblem="#a8efd8",
+             radius=20),
     # 5: night lacquer: bone inlay on black and red lacquer with a gold rim
     Material("lacquer", "#fdf6e8", "#e9dcc3", "#e8cf8e", "#b8913c", "#b3202f", "#4a0c18",
              "#1c7d4c", "#c8202c", "#1f4f9e", "#2a1c24", "#f5d2cf", "#d9e6d2",
-             gloss=0.30, shadow=0.55, emblem="#f0c860"),
+             gloss=0.30, shadow=0.55, emblem="#f0c860", radius=10, rim="#d9a640", inlay="#d9a640"),
 ]
 
 
@@ -162,7 +170,7 @@ def shade(colour, amount):
 
 def index_mark(face, sign, colour):
     """The small Latin index in the top left corner."""
-    face.add(text(15, 27, sign, 21, colour, family=LATIN, weight="bold", outline=0.8))
+    face.add(text(18, 29, sign, 21, colour, family=LATIN, weight="bold", outline=0.8))
 
 
 def stick(face, material, cx, cy, h, colour_name, angle=0.0, w=15.0):
@@ -373,8 +381,8 @@ def dragon(face, m, n):
 
 def ground(face, m, tint, name):
     fill = face.gradient(name, [(0, shade(tint, 0.45)), (1, tint)])
-    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, RADIUS - 5, f'fill="{fill}" opacity="0.95"'))
-    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, RADIUS - 5,
+    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, m.radius - 5, f'fill="{fill}" opacity="0.95"'))
+    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, m.radius - 5,
                      f'fill="none" stroke="{shade(tint, -0.25)}" stroke-width="3"'))
 
 
@@ -470,7 +478,7 @@ def flower(face, m, n):
 
 def penguin(face, m):
     ice = face.gradient("ice", [(0, "#f2fbff"), (1, "#bfe4f6")])
-    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, RADIUS - 5, f'fill="{ice}"'))
+    face.add(rounded(7, 7, FACE_W - 14, FACE_H - 14, m.radius - 5, f'fill="{ice}"'))
     cx, cy = FACE_W / 2, FACE_H / 2 + 8
     ink = "#22304a"
     face.add(
@@ -530,7 +538,7 @@ def back_face(face, m):
     """A face-down tile: its coloured back with the theme's emblem, a lotus in a ring."""
     cx, cy = FACE_W / 2, FACE_H / 2
     e = m.emblem
-    face.add(rounded(10, 10, FACE_W - 20, FACE_H - 20, RADIUS - 6,
+    face.add(rounded(10, 10, FACE_W - 20, FACE_H - 20, m.radius - 6,
                      f'fill="none" stroke="{e}" stroke-width="3.5" opacity="0.55"'),
              f'<circle cx="{cx}" cy="{cy}" r="34" fill="none" stroke="{e}" stroke-width="4" opacity="0.7"/>',
              f'<g opacity="0.8">{petals(cx, cy, 8, 26, 13, "none", e)}</g>',
@@ -546,7 +554,7 @@ def texture(face, m, seed):
     """A soft material pattern on the face: wood grain, mottled stone or paper fibre."""
     if not m.texture or not m.texture_strength:
         return ""
-    frequency, octaves = {"grain": ("0.012 0.11", 2), "mottle": ("0.035", 3), "fibre": ("0.05 0.02", 2)}[m.texture]
+    frequency, octaves = {"grain": ("0.012 0.11", 2), "mottle": ("0.035", 3), "fibre": ("0.03 0.012", 3)}[m.texture]
     face.defs.append(
         f'<filter id="{face.id("texture")}" x="0" y="0" width="1" height="1">'
         f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" seed="{seed}" '
@@ -557,7 +565,7 @@ def texture(face, m, seed):
         '<feComposite in="colour" in2="alpha" operator="in" result="grain"/>'
         '<feComposite in="grain" in2="SourceAlpha" operator="in"/>'
         '</filter>')
-    return rounded(0, 0, FACE_W, FACE_H, RADIUS, f'fill="#000" filter="{face.url("texture")}"')
+    return rounded(0, 0, FACE_W, FACE_H, m.radius, f'fill="#000" filter="{face.url("texture")}"')
 
 
 def body(face, m, top_light, top_dark, low_light, low_dark):
@@ -565,14 +573,14 @@ def body(face, m, top_light, top_dark, low_light, low_dark):
     shadow = face.id("shadow")
     face.defs.append(f'<filter id="{shadow}" x="-0.3" y="-0.3" width="1.6" height="1.6">'
                      '<feGaussianBlur stdDeviation="4.5"/></filter>')
-    face.defs.append(rounded(0, 0, FACE_W, FACE_H, RADIUS, f'id="{face.id("slab")}"'))
+    face.defs.append(rounded(0, 0, FACE_W, FACE_H, m.radius, f'id="{face.id("slab")}"'))
     # Light falls from the top left: the right side is lighter than the bottom one.
     along = dict(x1=FACE_W + DEPTH, y1=0, x2=0, y2=FACE_H + DEPTH, units="userSpaceOnUse")
     low = face.gradient("low", [(0, low_light), (1, low_dark)], **along)
     top = face.gradient("top", [(0, top_light), (1, top_dark)], **along)
-    marks = [rounded(DEPTH * 0.6, DEPTH * 0.6 + 2, FACE_W + DEPTH * 0.6, FACE_H + DEPTH * 0.6, RADIUS + 4,
+    marks = [rounded(DEPTH * 0.6, DEPTH * 0.6 + 2, FACE_W + DEPTH * 0.6, FACE_H + DEPTH * 0.6, m.radius + 4,
                      f'fill="#000" opacity="{m.shadow * 0.5}" filter="url(#{shadow})"'),
-             rounded(DEPTH + 3, DEPTH + 5, FACE_W, FACE_H, RADIUS + 2,
+             rounded(DEPTH + 3, DEPTH + 5, FACE_W, FACE_H, m.radius + 2,
                      f'fill="#000" opacity="{m.shadow}" filter="url(#{shadow})"')]
     steps = math.ceil(DEPTH)
     for k in range(steps, 0, -1):
@@ -582,20 +590,26 @@ def body(face, m, top_light, top_dark, low_light, low_dark):
     face.add(*marks)
 
 
-def top_surface(face, m, light, dark, rim):
-    """The face itself, bevelled: a darker rim, a lighter field and a highlight on the top left edge."""
+def top_surface(face, m, light, dark, rim, inlay=""):
+    """The face itself, bevelled: a rim, a lighter field, a highlight on the top left edge, and an inlaid line."""
     field = face.gradient("field", [(0, light), (1, dark)], x1=0, y1=0, x2=0.6, y2=1)
-    face.add(rounded(0, 0, FACE_W, FACE_H, RADIUS, f'fill="{rim}"'),
-             rounded(3, 3, FACE_W - 5.5, FACE_H - 5.5, RADIUS - 2.5, f'fill="{field}"'),
-             f'<path d="M5 {FACE_H - 20} V{RADIUS + 4} Q5 5 {RADIUS + 4} 5 H{FACE_W - 20}" fill="none" '
-             'stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.75"/>')
+    r = m.radius
+    face.add(rounded(0, 0, FACE_W, FACE_H, r, f'fill="{rim}"'),
+             rounded(3, 3, FACE_W - 5.5, FACE_H - 5.5, r - 2.5, f'fill="{field}"'))
+    if m.bevel:
+        face.add(f'<path d="M5 {number(FACE_H - 20)} V{number(r + 4)} Q5 5 {number(r + 4)} 5 H{number(FACE_W - 20)}" '
+                 f'fill="none" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="{m.bevel}"/>')
+    if inlay:
+        dashes = ' stroke-dasharray="7 5" stroke-linecap="round"' if m.stitched else ""
+        face.add(rounded(6.5, 6.5, FACE_W - 13, FACE_H - 13, max(r - 5, 3),
+                         f'fill="none" stroke="{inlay}" stroke-width="2.5" opacity="0.7"{dashes}'))
 
 
 def gloss(face, m):
     if m.gloss:
         sheen = face.gradient("gloss", [(0, "#ffffff"), (1, "#ffffff00")])
-        face.add(f'<path d="M6 {RADIUS + 4} Q6 6 {RADIUS + 4} 6 H{FACE_W - RADIUS - 6} Q{FACE_W - 8} 6 {FACE_W - 8} '
-                 f'{RADIUS + 4} V58 C{FACE_W * 0.7} 50 {FACE_W * 0.3} 76 6 70 Z" fill="{sheen}" '
+        face.add(f'<path d="M6 {m.radius + 4} Q6 6 {m.radius + 4} 6 H{FACE_W - m.radius - 6} Q{FACE_W - 8} 6 {FACE_W - 8} '
+                 f'{m.radius + 4} V58 C{FACE_W * 0.7} 50 {FACE_W * 0.3} 76 6 70 Z" fill="{sheen}" '
                  f'opacity="{m.gloss}"/>')
 
 
@@ -633,10 +647,11 @@ def tile_group(theme, number_, prefix=None):
         top_surface(face, m, "#fff4c0", "#f3c24a", "#c8901c")
     elif number_ == BACK:
         body(face, m, m.back_light, m.back_dark, m.side_light, m.side_dark)
-        top_surface(face, m, shade(m.back_light, 0.12), m.back_dark, shade(m.back_dark, -0.2))
+        top_surface(face, m, shade(m.back_light, 0.12), m.back_dark, m.rim or shade(m.back_dark, -0.2))
     else:
         body(face, m, m.side_light, m.side_dark, m.back_light, m.back_dark)
-        top_surface(face, m, m.face_light, m.face_dark, shade(m.face_dark, -0.08))
+        top_surface(face, m, m.face_light, m.face_dark, m.rim or shade(m.face_dark, -0.08),
+                    "" if number_ in SEASONS or number_ in FLOWERS or number_ == PENGUIN else m.inlay)
         face.add(texture(face, m, number_))
     paint_face(face, m, number_)
     gloss(face, m)
