@@ -76,7 +76,7 @@ def sheet(theme, out):
         pngs = dict(zip((p.name for p in pictures), pool.map(rasterise, pictures)))
 
     dim = DIM.get(theme, DIM_DEFAULT)
-    parts = [f'<filter id="dim{int(dim * 100)}"><feComponentTransfer>'
+    parts = [f'<filter id="dim{int(dim * 100)}" color-interpolation-filters="sRGB"><feComponentTransfer>'
              + "".join(f'<feFunc{c} type="linear" slope="{dim}"/>' for c in "RGB")
              + '</feComponentTransfer></filter>']
     if backgrounds:

@@ -200,7 +200,8 @@ def forest(s):
             trees.append(pine(x, y, h, colour))
         s.add(f'<g {s.blur(blur) if blur else ""}>{"".join(trees)}</g>')
     # the glade where the board lies
-    s.add(f'<path d="{ridge(20, 1300, 30, 500, power=2.2)}" fill="{s.linear([(0, "#9fd08a"), (1, "#6fae6a")])}"/>')
+    s.add(f'<path d="{ridge(20, 1240, 40, 330, waves=(2, 5), power=2.0)}" fill="{s.linear([(0, "#a6d48e"), (1, "#7ab872")])}"/>',
+          f'<path d="{ridge(19, 1660, 50, 260, waves=(2, 4), power=2.0)}" fill="{s.linear([(0, "#8cc57c"), (1, "#63a463")])}" {s.blur(2)}/>')
     quiet_middle(s, "#dff0c8", 0.35)
     # near trunks and boughs at the sides
     for x, w, lean in ((70, 120, -30), (1560, 130, 30)):

@@ -81,7 +81,7 @@ MATERIALS = [
     # 0: ivory on forest green
     Material("ivory", "#fffaf0", "#eee0c0", "#f7ecd2", "#d9c59c", "#3f9a5c", "#1d5e37",
              "#1f8a4c", "#d2322d", "#1f5fb4", "#22303f", "#f7d7d2", "#d5ecd8",
-             texture="mottle", texture_colour="#b08a4a", texture_strength=0.10, emblem="#bfe8c8"),
+             texture="mottle", texture_colour="#b08a4a", texture_strength=0.06, emblem="#bfe8c8"),
     # 1: porcelain on a garden pond: cool glaze, cobalt back, cobalt-leaning inks
     Material("porcelain", "#ffffff", "#dfe8ef", "#f4f7fa", "#c3d0dc", "#3f79c9", "#1b3f86",
              "#20866a", "#cf3146", "#1a55b8", "#1c2c4a", "#fbdbe4", "#d6ecf2",
@@ -102,7 +102,7 @@ MATERIALS = [
              texture="mottle", texture_colour="#3aa07a", texture_strength=0.13, gloss=0.35, emblem="#a8efd8",
              radius=20),
     # 5: night lacquer: bone inlay on black and red lacquer with a gold rim
-    Material("lacquer", "#fdf6e8", "#e9dcc3", "#e8cf8e", "#b8913c", "#b3202f", "#4a0c18",
+    Material("lacquer", "#fdf6e8", "#e9dcc3", "#f1e4c6", "#c9b184", "#b3202f", "#4a0c18",
              "#1c7d4c", "#c8202c", "#1f4f9e", "#2a1c24", "#f5d2cf", "#d9e6d2",
              gloss=0.30, shadow=0.55, emblem="#f0c860", radius=10, rim="#d9a640", inlay="#d9a640"),
 ]
