@@ -114,6 +114,8 @@ def pine(x, y, h, fill, tiers=4):
     w = h * 0.42
     parts = [f'<rect x="{number(x - h * 0.03)}" y="{number(y - h * 0.16)}" width="{number(h * 0.06)}" '
              f'height="{number(h * 0.17)}" fill="{fill}"/>']
+    parts.append(f'<path d="M{number(x)},{number(y - h)} L{number(x + w * 0.4)},{number(y - h * 0.12)} '
+                 f'L{number(x - w * 0.4)},{number(y - h * 0.12)} Z" fill="{fill}"/>')
     for k in range(tiers):
         top = y - h + k * h * 0.2
         bottom = y - h * 0.12 - (tiers - 1 - k) * h * 0.15
@@ -268,13 +270,14 @@ def koi(s, x, y, length, turn, colour, spots):
     fins = (f'M{number(length * 0.15)},{number(-w * 0.6)} L{number(-length * 0.05)},{number(-w * 1.4)} L{number(-length * 0.02)},'
             f'{number(-w * 0.5)} Z M{number(length * 0.15)},{number(w * 0.6)} L{number(-length * 0.05)},{number(w * 1.4)} '
             f'L{number(-length * 0.02)},{number(w * 0.5)} Z')
+    clip = s.new_id("koi")
+    s.defs.append(f'<clipPath id="{clip}"><path d="{body}"/></clipPath>')
     spot_marks = "".join(f'<circle cx="{number(length * a)}" cy="{number(w * b)}" r="{number(w * c)}" fill="{spots}"/>'
-                         for a, b, c in ((0.2, -0.2, 0.45), (-0.12, 0.25, 0.35)))
+                         for a, b, c in ((0.22, -0.25, 0.6), (-0.12, 0.3, 0.45)))
     s.add(f'<g transform="translate({number(x)} {number(y)}) rotate({turn})">'
           f'<g transform="translate(14 18)" opacity="0.25"><path d="{body} {tail}" fill="#0d3d4a"/></g>'
           f'<path d="{tail} {fins}" fill="{colour}" opacity="0.85"/>'
-          f'<path d="{body}" fill="#fff8ee"/>'
-          f'<path d="{body}" fill="{colour}" opacity="0.9" clip-path="none"/>{spot_marks}'
+          f'<path d="{body}" fill="{colour}"/><g clip-path="url(#{clip})">{spot_marks}</g>'
           f'<circle cx="{number(length * 0.36)}" cy="{number(-w * 0.35)}" r="5" fill="#2a2a2a"/>'
           f'<circle cx="{number(length * 0.36)}" cy="{number(w * 0.35)}" r="5" fill="#2a2a2a"/></g>')
 
@@ -297,6 +300,12 @@ def pond(s):
     koi(s, 380, 1080, 230, -70, "#ff7a2a", "#ffffff")
     koi(s, 1290, 820, 200, 115, "#ffffff", "#ff5a2a")
     koi(s, 1180, 1880, 210, -150, "#ffa21a", "#d8381a")
+    # mossy stones at the bottom corners
+    for x, y, rx, ry, colour in ((-20, 2280, 260, 160, "#8d9a94"), (140, 2360, 200, 120, "#a7b2aa"),
+                                 (1640, 2250, 260, 180, "#8d9a94"), (1470, 2370, 200, 110, "#b3bcb3")):
+        s.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{colour}"/>',
+              f'<ellipse cx="{x - rx * 0.2}" cy="{y - ry * 0.35}" rx="{rx * 0.55}" ry="{ry * 0.35}" fill="#ffffff" opacity="0.18"/>',
+              f'<ellipse cx="{x + rx * 0.1}" cy="{y - ry * 0.75}" rx="{rx * 0.6}" ry="{ry * 0.25}" fill="#6aa35a" opacity="0.6"/>')
     # lily pads gathered at the rims, lotus blooms on some
     pads = [(120, 180, 170, 30, True), (380, 90, 120, 200, False), (1480, 260, 190, 150, True), (1250, 120, 110, 80, False),
             (60, 760, 130, 300, False), (1580, 1180, 160, 210, True), (1500, 1500, 100, 40, False),
@@ -305,12 +314,6 @@ def pond(s):
             (1600, 1900, 120, 180, False), (760, 40, 100, 120, False)]
     for x, y, r, turn, bloom in pads:
         lily_pad(s, x, y, r, turn, bloom)
-    # stones and reeds at the bottom corners
-    for x, y, rx, ry, colour in ((-20, 2280, 260, 160, "#8d9a94"), (140, 2360, 200, 120, "#a7b2aa"),
-                                 (1640, 2250, 260, 180, "#8d9a94"), (1470, 2370, 200, 110, "#b3bcb3")):
-        s.add(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{colour}"/>',
-              f'<ellipse cx="{x - rx * 0.2}" cy="{y - ry * 0.35}" rx="{rx * 0.55}" ry="{ry * 0.35}" fill="#ffffff" opacity="0.18"/>',
-              f'<ellipse cx="{x + rx * 0.1}" cy="{y - ry * 0.75}" rx="{rx * 0.6}" ry="{ry * 0.25}" fill="#6aa35a" opacity="0.6"/>')
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -320,10 +323,10 @@ def paper(s):
     s.add(f'<rect width="{WIDTH}" height="{HEIGHT}" fill="{s.linear([(0, "#8fd3ff"), (0.45, "#c9ecff"), (1, "#fff6d8")])}"/>')
     # the sun, in paper rings
     cx, cy = 1200, 300
-    rays = "".join(f'<path d="M{cx},{cy} L{number(cx + math.cos(a - 0.09) * 900)},{number(cy + math.sin(a - 0.09) * 900)} '
-                   f'L{number(cx + math.cos(a + 0.09) * 900)},{number(cy + math.sin(a + 0.09) * 900)} Z"/>'
+    rays = "".join(f'<path d="M{cx},{cy} L{number(cx + math.cos(a - 0.09) * 720)},{number(cy + math.sin(a - 0.09) * 720)} '
+                   f'L{number(cx + math.cos(a + 0.09) * 720)},{number(cy + math.sin(a + 0.09) * 720)} Z"/>'
                    for a in (2 * math.pi * k / 16 for k in range(16)))
-    s.add(f'<g fill="#fff8c8" opacity="0.45">{rays}</g>')
+    s.add(f'<g fill="#fff8c8" opacity="0.35">{rays}</g>')
     shadow = s.drop_shadow(0, 10, 8, 0.18, "#7a5a10")
     for r, colour in ((230, "#ffe58a"), (180, "#ffd34d"), (130, "#ffc21f")):
         s.add(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{colour}" {shadow}/>')
@@ -373,7 +376,11 @@ def dusk(s):
     s.add(f'<ellipse cx="{WIDTH / 2}" cy="1640" rx="900" ry="520" fill="{s.radial([(0, "#fff0c0", 0.8), (1, "#ffd49a", 0)])}"/>')
     for x, y in scatter(50, 40, (0, 0, WIDTH, 700)):
         s.add(f'<circle cx="{number(x)}" cy="{number(y)}" r="{number(random.Random(x).uniform(2.5, 5))}" fill="#fff6e0" opacity="0.7"/>')
-    s.add(f'<circle cx="{WIDTH / 2 + 40}" cy="1660" r="120" fill="#ffe2a0" opacity="0.9"/>')
+    s.add(f'<circle cx="{WIDTH / 2 + 40}" cy="1560" r="115" fill="#ffe6a8" opacity="0.95"/>')
+    streak = s.blur(10)
+    for x, y, w, h in ((260, 760, 420, 34), (380, 830, 300, 24), (1330, 980, 460, 38), (1220, 1060, 300, 26),
+                       (300, 1240, 360, 28), (1380, 1330, 300, 24)):
+        s.add(f'<ellipse cx="{x}" cy="{y}" rx="{w / 2}" ry="{h / 2}" fill="#ffc0a8" opacity="0.55" {streak}/>')
     for k, (base, lift, colour) in enumerate(((1580, 520, "#c47a8a"), (1700, 640, "#9a5a7a"), (1840, 720, "#6e3c62"))):
         s.add(f'<path d="{ridge(60 + k, base, 60, lift, waves=(3, 6, 11), power=2.0)}" fill="{colour}"/>')
     quiet_middle(s, "#ffd6b0", 0.18)

@@ -14,6 +14,7 @@ neither shimmers nor loses its marks.
 """
 import dataclasses
 import math
+import subprocess
 
 UNIT = 96
 FACE_W = 1.34 * UNIT
@@ -98,7 +99,7 @@ MATERIALS = [
              radius=11, rim="#c8935a", inlay="#b27a44", bevel=0.5),
     # 4: jade: pale celadon face, deep jade body
     Material("jade", "#f4fbf3", "#d3eadb", "#e5f4e9", "#a9d2ba", "#2fa383", "#0f6a55",
-             "#157a55", "#c8313a", "#1f5aa6", "#1d3b35", "#f5dcd6", "#cdeee6",
+             "#157a55", "#c8313a", "#1f5aa6", "#1d3b35", "#f5dcd6", "#e2dcf4",
              texture="mottle", texture_colour="#3aa07a", texture_strength=0.13, gloss=0.35, emblem="#a8efd8",
              radius=20),
     # 5: night lacquer: bone inlay on black and red lacquer with a gold rim
@@ -665,6 +666,15 @@ def tile_svg(theme, number_):
             f'<defs>{defs}</defs><g transform="translate({PAD} {PAD})">{marks}</g></svg>')
 
 
+def check_fonts():
+    """The faces are drawn with these fonts; a stand-in font would change every character tile unnoticed."""
+    for family in (CJK, LATIN):
+        found = subprocess.run(["fc-match", "-f", "%{family}", family], capture_output=True, text=True).stdout
+        if family not in found.split(","):
+            raise RuntimeError(f"the font {family} is not installed (fonts-arphic-ukai, fonts-quicksand)")
+
+
 def sprites(theme):
     """The sprites of one tile set: (name, svg) for "tile_1" ... "tile_42", "tile_94", "tile_98", "tile_99"."""
+    check_fonts()
     return [(f"tile_{n}", tile_svg(theme, n)) for n in FACES]
