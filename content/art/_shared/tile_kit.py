@@ -132,6 +132,7 @@ class Face:
         self.prefix = prefix
         self.defs = []
         self.marks = []
+        self.defined = set()
 
     def id(self, name):
         return f"{self.prefix}{name}"
@@ -140,6 +141,10 @@ class Face:
         return f"url(#{self.id(name)})"
 
     def gradient(self, name, stops, x1=0, y1=0, x2=0, y2=1, units=""):
+        """A linear gradient, defined on first use; later uses of the name share it."""
+        if name in self.defined:
+            return self.url(name)
+        self.defined.add(name)
         stops_svg = "".join(f'<stop offset="{number(o)}" stop-color="{c}"/>' for o, c in stops)
         unit_attr = f' gradientUnits="{units}"' if units else ""
         self.defs.append(f'<linearGradient id="{self.id(name)}" x1="{number(x1)}" y1="{number(y1)}" '
