@@ -162,6 +162,16 @@ def flower_dot(x, y, r, petal, heart):
     return petals + f'<circle cx="{number(x)}" cy="{number(y)}" r="{number(r * 0.55)}" fill="{heart}"/>'
 
 
+def butterfly(x, y, size, turn, wing, spot):
+    upper = f"M0,0 C{-size * 0.2},{-size * 1.1} {-size * 1.2},{-size * 1.0} {-size * 1.0},{-size * 0.2} Z"
+    lower = f"M0,0 C{-size * 0.9},{size * 0.1} {-size * 0.9},{size * 0.9} {-size * 0.2},{size * 0.6} Z"
+    half = (f'<path d="{upper}" fill="{wing}"/><path d="{lower}" fill="{wing}"/>'
+            f'<circle cx="{number(-size * 0.55)}" cy="{number(-size * 0.45)}" r="{number(size * 0.17)}" fill="{spot}"/>')
+    return (f'<g transform="translate({number(x)} {number(y)}) rotate({turn})">'
+            f'<g>{half}</g><g transform="scale(-1 1)">{half}</g>'
+            f'<ellipse cx="0" cy="{number(size * 0.1)}" rx="{number(size * 0.1)}" ry="{number(size * 0.5)}" fill="#4a3422"/></g>')
+
+
 def scatter(seed, count, area, avoid_middle=True):
     """Points spread over area (x0, y0, x1, y1), thinned towards the middle of the picture."""
     rng = random.Random(seed)
@@ -229,6 +239,18 @@ def forest(s):
         s.add(flower_dot(x, y, 11, "#ffffff", "#ffd447"))
     for x, y in scatter(29, 12, (0, 2180, WIDTH, 2320)):
         s.add(flower_dot(x, y, 9, "#ffd0e0", "#ff8fb0"))
+    # mushrooms by the trunks, butterflies in the light
+    for x, y, r in ((190, 2090, 34), (250, 2110, 24), (1400, 2080, 30)):
+        s.add(f'<rect x="{x - r * 0.3}" y="{y - r * 0.6}" width="{r * 0.6}" height="{r * 0.9}" rx="{r * 0.2}" fill="#f6ecd6"/>',
+              f'<path d="M{x - r},{y - r * 0.5} Q{x},{y - r * 1.9} {x + r},{y - r * 0.5} Z" fill="#e0523a"/>',
+              f'<circle cx="{x - r * 0.35}" cy="{y - r * 0.95}" r="{r * 0.16}" fill="#fff6e8"/>'
+              f'<circle cx="{x + r * 0.3}" cy="{y - r * 0.8}" r="{r * 0.12}" fill="#fff6e8"/>')
+    for x, y, size, turn, wing in ((420, 330, 50, -20, "#ffd45a"), (1230, 420, 42, 25, "#ffffff"),
+                                   (1310, 1980, 38, 10, "#ffb0c8")):
+        s.add(butterfly(x, y, size, turn, wing, "#ff8a3a"))
+    for x, y in scatter(30, 14, (300, 200, WIDTH - 300, 900), avoid_middle=False):
+        r = random.Random(int(x)).uniform(14, 34)
+        s.add(f'<circle cx="{number(x)}" cy="{number(y)}" r="{number(r)}" fill="#fffbe0" opacity="0.22"/>')
 
 
 # ---------------------------------------------------------------------------------------------------------------
