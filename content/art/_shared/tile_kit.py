@@ -247,10 +247,19 @@ def bird(face, m):
         f'<path d="M{cx + 6} {cy + 18} C{cx + 14} {cy + 36} {cx + 26} {cy + 54} {cx + 36} {cy + 66} '
         f'C{cx + 34} {cy + 46} {cx + 26} {cy + 30} {cx + 14} {cy + 14} Z" fill="{shade(b, 0.2)}"/>'
         '</g>',
+        # a bamboo perch, behind the body and in front of the tail
+        f'<g transform="rotate(-8 {cx} {cy + 28})">'
+        f'<rect x="{cx - 46}" y="{cy + 22}" width="92" height="11" rx="5.5" fill="{shade(g, 0.3)}" '
+        f'stroke="{dark}" stroke-width="2.6"/>'
+        f'<rect x="{cx - 14}" y="{cy + 19}" width="5" height="17" rx="2.5" fill="{dark}"/>'
+        f'<rect x="{cx + 24}" y="{cy + 19}" width="5" height="17" rx="2.5" fill="{dark}"/></g>',
         # body
         f'<path d="M{cx - 26} {cy - 8} C{cx - 28} {cy - 34} {cx - 6} {cy - 48} {cx + 14} {cy - 44} '
         f'C{cx + 34} {cy - 40} {cx + 36} {cy - 16} {cx + 26} {cy + 4} C{cx + 16} {cy + 24} {cx - 18} {cy + 30} '
         f'{cx - 26} {cy - 8} Z" fill="{body}" stroke="{dark}" stroke-width="2.8"/>',
+        # belly
+        f'<path d="M{cx + 22} {cy - 34} C{cx + 30} {cy - 18} {cx + 24} {cy + 2} {cx + 6} {cy + 12} '
+        f'C{cx + 2} {cy - 6} {cx + 10} {cy - 26} {cx + 22} {cy - 34} Z" fill="{shade(g, 0.7)}"/>',
         # wing
         f'<path d="M{cx - 18} {cy - 10} C{cx - 8} {cy - 26} {cx + 14} {cy - 24} {cx + 22} {cy - 8} '
         f'C{cx + 10} {cy + 2} {cx - 4} {cy + 14} {cx - 18} {cy + 14} Z" fill="{wing}" '
@@ -271,10 +280,8 @@ def bird(face, m):
         # red breast
         f'<path d="M{cx + 24} {cy - 30} C{cx + 32} {cy - 20} {cx + 30} {cy - 4} {cx + 22} {cy + 6}" fill="none" '
         f'stroke="{r}" stroke-width="5" stroke-linecap="round"/>',
-        # perch and feet
-        f'<path d="M{cx - 40} {cy + 32} L{cx + 40} {cy + 24}" stroke="{shade("#8a5a2b", 0)}" stroke-width="5" '
-        'stroke-linecap="round"/>',
-        f'<path d="M{cx - 4} {cy + 20} l-2 10 M{cx + 8} {cy + 18} l0 9" stroke="#e08a20" stroke-width="3" '
+        # toes over the perch
+        f'<path d="M{cx - 6} {cy + 20} l-1 9 M{cx + 7} {cy + 18} l0 9" stroke="#e08a20" stroke-width="4" '
         'stroke-linecap="round"/>',
     )
 
