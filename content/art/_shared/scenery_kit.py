@@ -3,13 +3,14 @@
 A background is painted at WIDTH x HEIGHT, wider and taller than the 1080 x 1920 design screen, because the
 game scales it to cover screens from 9:21 to 3:4 and wide windows. What must be seen sits inside the bands
 that every shape of screen keeps (SAFE_*); the board covers roughly BOARD_*, so that part stays calm.
-The pictures are soft and are rasterised at half size (SCALE).
+The pictures are soft and are rasterised at three quarters of their size (SCALE), which is still sharp
+where a 9:16 screen shows them.
 """
 import math
 import random
 
 WIDTH, HEIGHT = 1620, 2340
-SCALE = 0.5
+SCALE = 0.75
 # Kept on every screen from 9:21 (the narrowest) to 3:4 (the widest portrait).
 SAFE_LEFT, SAFE_RIGHT = 310, WIDTH - 310
 SAFE_TOP, SAFE_BOTTOM = 90, HEIGHT - 90
