@@ -13,7 +13,7 @@ BADGE = 64
 
 def frame(prefix, glow, line, inner, extra=""):
     x, y = (W - kit.FACE_W) / 2, (H - kit.FACE_H) / 2
-    r = kit.RADIUS + 2
+    r = kit.RADIUS
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
             f'<defs><filter id="{prefix}blur" x="-0.2" y="-0.2" width="1.4" height="1.4">'
             '<feGaussianBlur stdDeviation="6"/></filter></defs>'

@@ -459,7 +459,7 @@ def jade(s):
     # a river winding out of the mist
     s.add(f'<path d="M{WIDTH / 2 - 60},1950 C{WIDTH / 2 - 260},2060 {WIDTH / 2 + 240},2160 {WIDTH / 2 - 160},{HEIGHT + 20} '
           f'L{WIDTH / 2 + 260},{HEIGHT + 20} C{WIDTH / 2 + 480},2160 {WIDTH / 2 + 20},2060 {WIDTH / 2 + 60},1950 Z" '
-          f'fill="{s.linear([(0, "#e6f7f0"), (1, "#9fd8dc")])}"/>')
+          f'fill="{s.linear([(0, "#e6f7f0", 0), (0.25, "#e6f7f0", 0.9), (1, "#9fd8dc")])}"/>')
     # cranes far off
     for x, y, size in ((1130, 330, 1.0), (1260, 400, 0.75), (1020, 430, 0.6)):
         s.add(f'<path d="M{x - 60 * size},{y - 10 * size} Q{x - 25 * size},{y - 40 * size} {x},{y} '
