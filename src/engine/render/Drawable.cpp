@@ -9,7 +9,8 @@ namespace {
 
 Bounds TransformedRect(const Object& object, const Rect& rect) {
     const glm::mat4& matrix = object.WorldMatrix();
-    const glm::vec2 corners[4] = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}};
+    const glm::vec2 corners[4] = {
+        {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}};
     Bounds bounds;
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 at = glm::vec2(matrix * glm::vec4(corners[i], 0, 1));

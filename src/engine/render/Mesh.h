@@ -16,7 +16,7 @@ struct Mesh {
     std::vector<glm::vec2> uvs;  // empty, or one per vertex
     std::vector<Color> colors;   // empty (white), or one per vertex
     std::vector<uint16_t> triangles;
-    std::string texture;         // content path, or empty
+    std::string texture;  // content path, or empty
 
     // None (with an error naming the path) when missing or malformed.
     static std::shared_ptr<const Mesh> Load(const std::string& contentPath);

@@ -89,13 +89,15 @@ public:
     }
 
     SDL_Texture* FromPixels(int width, int height, const uint8_t* rgba, bool premultiply) {
-        SDL_Texture* texture = SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_Texture* texture =
+            SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) return nullptr;
         std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
         if (premultiply)
             for (size_t i = 0; i < pixels.size(); i += 4) {
                 const unsigned alpha = pixels[i + 3];
-                for (size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+                for (size_t c = 0; c < 3; ++c)
+                    pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
             }
         SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
         SDL_SetTextureBlendMode(texture, premultiplied);
@@ -136,7 +138,8 @@ public:
     }
 
     void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
-        if (auto found = textures.find(name); found != textures.end() && found->second) SDL_DestroyTexture(found->second);
+        if (auto found = textures.find(name); found != textures.end() && found->second)
+            SDL_DestroyTexture(found->second);
         textures[name] = FromPixels(width, height, rgba, true);
     }
 
@@ -145,7 +148,8 @@ public:
         SDL_Texture* made = SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                               texture.Width(), texture.Height());
         if (!made) {
-            Log::Errorf("A render texture of {} x {} cannot be made: {}", texture.Width(), texture.Height(), SDL_GetError());
+            Log::Errorf("A render texture of {} x {} cannot be made: {}", texture.Width(), texture.Height(),
+                        SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(made, premultiplied);
@@ -224,7 +228,8 @@ private:
             SDL_RenderGeometryRaw(display, texture, &first->position.x, sizeof(DrawVertex),
                                   reinterpret_cast<const SDL_Color*>(first->color.data()), sizeof(DrawVertex),
                                   &first->uv.x, sizeof(DrawVertex), static_cast<int>(batch.vertexCount),
-                                  list.indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount), sizeof(int));
+                                  list.indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount),
+                                  sizeof(int));
             ++calls;
         }
         return calls;
@@ -293,8 +298,8 @@ public:
         }
         DrawBatch* batch = pass.batches.empty() ? nullptr : &pass.batches.back();
         if (!batch || batch->texture != texture || !(batch->clip == clip)) {
-            pass.batches.push_back({texture, clip, static_cast<uint32_t>(start), 0,
-                                    static_cast<uint32_t>(list.indices.size()), 0});
+            pass.batches.push_back(
+                {texture, clip, static_cast<uint32_t>(start), 0, static_cast<uint32_t>(list.indices.size()), 0});
             batch = &pass.batches.back();
         }
         const int base = static_cast<int>(batch->vertexCount);
@@ -354,7 +359,6 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
     });
 
     PassSink sink(list, pass);
-    sink.toPixels = toPixels;
     for (const Candidate& candidate : candidates) {
         PixelRect clip = pass.area;
         for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
@@ -362,6 +366,7 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
                 if (rectClip->Enabled()) clip = clip.Intersect(ToPixels(rectClip->WorldArea(), toPixels));
         if (clip.Empty()) continue;
         sink.clip = clip;
+        sink.toPixels = toPixels * candidate.drawable->GetObject().WorldMatrix();
         candidate.drawable->Emit(sink);
     }
 }

@@ -43,7 +43,8 @@ std::shared_ptr<const SpriteAtlases::Atlas> SpriteAtlases::Load(const std::strin
                 const auto& rect = entry.at("rect");
                 frame->rect = {rect.at(0).get<float>(), rect.at(1).get<float>(), rect.at(2).get<float>(),
                                rect.at(3).get<float>()};
-                frame->size = entry.contains("size") ? Pair(entry["size"]) : glm::vec2(frame->rect.width, frame->rect.height);
+                frame->size =
+                    entry.contains("size") ? Pair(entry["size"]) : glm::vec2(frame->rect.width, frame->rect.height);
                 if (entry.contains("border")) {
                     const auto& border = entry["border"];
                     frame->border = {border.at(0).get<float>(), border.at(1).get<float>(), border.at(2).get<float>(),
@@ -132,7 +133,8 @@ struct Geometry {
             const glm::vec2 unit = direction / std::max(std::abs(direction.x), std::abs(direction.y));
             const glm::vec2 f = (unit + 1.f) / 2.f;
             const auto base = static_cast<uint16_t>(vertices.size());
-            vertices.push_back({{lo.x + (hi.x - lo.x) * f.x, lo.y + (hi.y - lo.y) * f.y, 0}, uvLo + (uvHi - uvLo) * f, color});
+            vertices.push_back(
+                {{lo.x + (hi.x - lo.x) * f.x, lo.y + (hi.y - lo.y) * f.y, 0}, uvLo + (uvHi - uvLo) * f, color});
             return base;
         };
         std::vector<float> angles{start};
@@ -195,8 +197,10 @@ void SpriteRenderer::Emit(DrawSink& sink) const {
     glm::vec2 uvLo(0, 1), uvHi(1, 0);
     glm::vec2 texelsPerPixel(1);
     if (frame) {
-        uvLo = glm::vec2(frame->rect.x, frame->rect.YMax()) / frame->atlasSize;
-        uvHi = glm::vec2(frame->rect.XMax(), frame->rect.y) / frame->atlasSize;
+        // Half a texel in from the cell's edge, so that filtering never reaches the neighbouring padding.
+        constexpr float HALF_TEXEL = 0.5f;
+        uvLo = glm::vec2(frame->rect.x + HALF_TEXEL, frame->rect.YMax() - HALF_TEXEL) / frame->atlasSize;
+        uvHi = glm::vec2(frame->rect.XMax() - HALF_TEXEL, frame->rect.y + HALF_TEXEL) / frame->atlasSize;
         texelsPerPixel = glm::vec2(frame->rect.width, frame->rect.height) / frame->size;
     }
     const glm::vec4 border = frame ? frame->border : glm::vec4(0);
