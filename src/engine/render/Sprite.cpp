@@ -247,8 +247,11 @@ void SpriteRenderer::Emit(DrawSink& sink) const {
             glm::vec4(frame->atlasSize.x, frame->atlasSize.y, frame->atlasSize.x, frame->atlasSize.y);
         const std::array<float, 4> xs{lo.x, lo.x + edge.x, hi.x - edge.z, hi.x};
         const std::array<float, 4> ys{lo.y, lo.y + edge.w, hi.y - edge.y, hi.y};
-        const std::array<float, 4> us{uvLo.x, uvLo.x + uvEdge.x, uvHi.x - uvEdge.z, uvHi.x};
-        const std::array<float, 4> vs{uvLo.y, uvLo.y - uvEdge.w, uvHi.y + uvEdge.y, uvHi.y};
+        // Inner slice lines lie on the picture's own texels; only the outer edges are drawn in.
+        const glm::vec2 cellLo = glm::vec2(frame->rect.x, frame->rect.YMax()) / frame->atlasSize;
+        const glm::vec2 cellHi = glm::vec2(frame->rect.XMax(), frame->rect.y) / frame->atlasSize;
+        const std::array<float, 4> us{uvLo.x, cellLo.x + uvEdge.x, cellHi.x - uvEdge.z, uvHi.x};
+        const std::array<float, 4> vs{uvLo.y, cellLo.y - uvEdge.w, cellHi.y + uvEdge.y, uvHi.y};
         // The middle repeats at its design size when tiled.
         const glm::vec2 middle =
             kind == SpriteKind::Tiled
