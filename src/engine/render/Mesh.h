@@ -1,5 +1,6 @@
 // A mesh built in code or loaded from content ({"vertices": [[x, y, z], …], "uvs": [[u, v], …],
 // "colors": [[r, g, b, a], …] (0-255), "triangles": [i, …], "texture": "Skin.png"}), drawn as it is.
+// Texture coordinates run 0..1 across the texture, v downwards from its top edge.
 #pragma once
 
 #include "engine/render/Drawable.h"
