@@ -7,24 +7,18 @@ bool HasParam(const engine::Any& param) { return param.has_value() && param.type
 
 bool SceneHandler::Receive(std::string_view name, const engine::Any& arg) {
     static const engine::MessageTable<SceneHandler> table{
-        {"DoDataExchange", &SceneHandler::DoDataExchange},
-        {"OnEnterScene", &SceneHandler::OnEnterScene},
-        {"OnLeaveScene", &SceneHandler::OnLeaveScene},
-        {"OnWillLeaveScene", &SceneHandler::OnWillLeaveScene},
-        {"OnDidEnterScene", &SceneHandler::OnDidEnterScene},
-        {"OnEscape", &SceneHandler::OnEscape},
+        {"DoDataExchange", &SceneHandler::DoDataExchange},   {"OnEnterScene", &SceneHandler::OnEnterScene},
+        {"OnLeaveScene", &SceneHandler::OnLeaveScene},       {"OnWillLeaveScene", &SceneHandler::OnWillLeaveScene},
+        {"OnDidEnterScene", &SceneHandler::OnDidEnterScene}, {"OnEscape", &SceneHandler::OnEscape},
     };
     return table.Deliver(*this, name, arg);
 }
 
 bool PopupHandler::Receive(std::string_view name, const engine::Any& arg) {
     static const engine::MessageTable<PopupHandler> table{
-        {"DoDataExchange", &PopupHandler::DoDataExchange},
-        {"OnEnterPopup", &PopupHandler::OnEnterPopup},
-        {"OnDidEnterPopup", &PopupHandler::OnDidEnterPopup},
-        {"OnWillLeavePopup", &PopupHandler::OnWillLeavePopup},
-        {"OnLeavePopup", &PopupHandler::OnLeavePopup},
-        {"OnEscape", &PopupHandler::OnEscape},
+        {"DoDataExchange", &PopupHandler::DoDataExchange},   {"OnEnterPopup", &PopupHandler::OnEnterPopup},
+        {"OnDidEnterPopup", &PopupHandler::OnDidEnterPopup}, {"OnWillLeavePopup", &PopupHandler::OnWillLeavePopup},
+        {"OnLeavePopup", &PopupHandler::OnLeavePopup},       {"OnEscape", &PopupHandler::OnEscape},
     };
     return table.Deliver(*this, name, arg);
 }

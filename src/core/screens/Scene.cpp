@@ -53,7 +53,8 @@ void InitCache(const std::string& objName, Cache& dict, const std::function<void
 
 engine::Camera& RequireCamera(const engine::Object* screen) {
     engine::Camera* camera = Scene::GetCamera(screen);
-    if (!camera) throw std::runtime_error("The screen " + (screen ? screen->Name() : std::string("?")) + " has no camera 'cam'");
+    if (!camera)
+        throw std::runtime_error("The screen " + (screen ? screen->Name() : std::string("?")) + " has no camera 'cam'");
     return *camera;
 }
 
@@ -127,7 +128,8 @@ engine::Routine CoClosePopupInternal(engine::ObjectRef popupRef, std::function<v
     completion();
 }
 
-void CloseCompleted(const std::shared_ptr<Scene::PopupItem>& closed, engine::ObjectRef previous, const engine::Any& result) {
+void CloseCompleted(const std::shared_ptr<Scene::PopupItem>& closed, engine::ObjectRef previous,
+                    const engine::Any& result) {
     SceneState& state = SceneState::Get();
     CoreSignals::Get().popupCloseCompleted();
     if (closed->callback) closed->callback(result);
@@ -255,7 +257,8 @@ engine::Bounds Scene::GetRenderBound(const engine::Object* object) {
     if (!object) return bounds;
     const glm::vec3 at = object->WorldPosition();
     bounds.min = bounds.max = glm::vec2(at);
-    for (engine::Drawable* drawable : object->GetAllInChildren<engine::Drawable>()) bounds.Encapsulate(drawable->WorldBounds());
+    for (engine::Drawable* drawable : object->GetAllInChildren<engine::Drawable>())
+        bounds.Encapsulate(drawable->WorldBounds());
     return bounds;
 }
 

@@ -37,8 +37,9 @@ TEST_F(ScreensTest, APopupOpensAboveEveryScreenAndHandsItsResultToTheOpener) {
 }
 
 TEST_F(ScreensTest, AClosesIsRefusedWhileAPopupShowsAndStaysRefusedUntilBothHaveShown) {
-    Animate("PausePopup", 3);
+    Animate("PausePopup", 4);
     Animate("StorePopup", 2);
+    Scene::ChangeTo("MainScene");
     engine::Log::SetHandler([](engine::LogLevel, std::string_view) {});
     Scene::ShowPopup("PausePopup");
     test.Frame();
@@ -58,15 +59,16 @@ TEST_F(ScreensTest, AClosesIsRefusedWhileAPopupShowsAndStaysRefusedUntilBothHave
 }
 
 TEST_F(ScreensTest, QueuedPopupsFollowInOrderEachAfterTheCallbackOfTheOneBefore) {
+    Scene::ChangeTo("MainScene");
     Scene::ShowPopup("PausePopup", {}, [](const engine::Any&) { journal.push_back("pause closed"); });
     Scene::QueuePopup("StorePopup", 1, [](const engine::Any&) { journal.push_back("store closed"); });
     Scene::QueuePopup("ClearPopup", 2, [](const engine::Any&) { journal.push_back("clear closed"); });
     EXPECT_FALSE(Scene::IsPopupOpen("StorePopup"));
     Heard();
     Scene::ClosePopup("PausePopup");
-    EXPECT_EQ(Heard(), (std::vector<std::string>{
-                           "PausePopup OnWillLeavePopup @1", "PausePopup OnLeavePopup @1", "pause closed",
-                           "StorePopup DoDataExchange @1", "StorePopup OnEnterPopup 1 @1", "StorePopup OnDidEnterPopup @1"}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"PausePopup OnWillLeavePopup @1", "PausePopup OnLeavePopup @1",
+                                                 "pause closed", "StorePopup DoDataExchange @1",
+                                                 "StorePopup OnEnterPopup 1 @1", "StorePopup OnDidEnterPopup @1"}));
     EXPECT_FLOAT_EQ(Scene::PopupCamera()->Depth(), Scene::PopupBaseDepth());
     Scene::ClosePopup("StorePopup");
     EXPECT_TRUE(Scene::IsPopupOpen("ClearPopup"));
@@ -78,6 +80,7 @@ TEST_F(ScreensTest, OpeningWhileTheOnlyPopupClosesShowsTheNewOneOnTheBaseDepthAn
     Animate("PausePopup", 2);
     int resumes = 0;
     engine::Subscription resume = CoreSignals::Get().popupStackEmptied.Connect([&] { ++resumes; });
+    Scene::ChangeTo("MainScene");
     Scene::ShowPopup("PausePopup");
     test.Frames(3);
     Scene::ClosePopup("PausePopup");

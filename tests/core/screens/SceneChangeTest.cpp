@@ -78,10 +78,14 @@ TEST_F(ScreensTest, TheLockIsPostedAndTheBackKeyWaitsASecondBetweenPresses) {
     Scene::ChangeTo("MainScene");
     Scene::SetEnableAndroidEscapeEvent(true);
     test.Frame();
+    // The change's own lock is lifted by the update after its last unlock.
+    Scene::OnInputUpdate(1.0f, true);
+    EXPECT_TRUE(Scene::IsLocked());
+    test.Frame();
     Heard();
     Scene::OnInputUpdate(1.0f, true);
     Scene::OnInputUpdate(0.5f, true);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"MainScene OnEscape @2"}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"MainScene OnEscape @3"}));
     Scene::Lock("Loading...");
     EXPECT_FALSE(Scene::IsLocked());
     test.Frame();
@@ -91,14 +95,15 @@ TEST_F(ScreensTest, TheLockIsPostedAndTheBackKeyWaitsASecondBetweenPresses) {
     Scene::Unlock();
     test.Frame();
     Scene::OnInputUpdate(0.0f, true);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"MainScene OnEscape @4"}));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"MainScene OnEscape @5"}));
 }
 
 TEST_F(ScreensTest, OverlaysShowBesideTheSceneWithTheirOwnObjectForNoParameter) {
     Scene::ChangeTo("PlayScene");
     Heard();
     Scene::ShowOverlay("PlayOverlay");
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"PlayOverlay DoDataExchange @1", "PlayOverlay OnEnterUIOveray self @1"}));
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{"PlayOverlay DoDataExchange @1", "PlayOverlay OnEnterUIOveray self @1"}));
     EXPECT_EQ(Scene::TopOverlayCamera()->Depth(), 3);
     EXPECT_TRUE(Scene::SendMessage("DoDataExchange"));
     EXPECT_EQ(Heard().size(), 2u);
