@@ -44,8 +44,8 @@ def panel():
 def studs(m, ow, oh):
     """Brass nails in the wood at the four corners."""
     out = []
-    for x in (m + 17, m + ow - 17):
-        for y in (m + 17, m + oh - 17):
+    for x in (m + 28, m + ow - 28):
+        for y in (m + 28, m + oh - 28):
             out.append(f'<circle cx="{x}" cy="{y + 1.5}" r="6.5" fill="#3e1a06" opacity="0.5"/>'
                        f'<circle cx="{x}" cy="{y}" r="6" fill="url(#brass)" stroke="#7a4a0a" stroke-width="1.2"/>'
                        f'<circle cx="{x - 1.8}" cy="{y - 2}" r="2" fill="#fffbe0" opacity="0.9"/>')
@@ -131,14 +131,14 @@ def switch_pieces():
             + '</g>')
     front_defs = linear("f", [(0, "#f1f3f5"), (1, "#ffffff")])
     front = rrect(12, 12, w - 24, h - 26, r - 4, 'fill="url(#f)"')
-    hs = 104
+    hw, hs = 110, 104
     handle_defs = linear("h", [(0, "#ffffff"), (1, "#e3e6ea")]) + blur("s", 3)
-    handle = (rrect(10, 14, hs - 20, hs - 22, (hs - 22) / 2, 'fill="#202830" opacity="0.35" filter="url(#s)"')
-              + rrect(10, 8, hs - 20, hs - 22, (hs - 22) / 2, 'fill="url(#h)" stroke="#b9bec6" stroke-width="2"')
-              + rrect(22, 14, hs - 44, 22, 11, 'fill="#ffffff" opacity="0.9"'))
+    handle = (rrect(10, 14, hw - 20, hs - 22, (hs - 22) / 2, 'fill="#202830" opacity="0.35" filter="url(#s)"')
+              + rrect(10, 8, hw - 20, hs - 22, (hs - 22) / 2, 'fill="url(#h)" stroke="#b9bec6" stroke-width="2"')
+              + rrect(24, 14, hw - 48, 22, 11, 'fill="#ffffff" opacity="0.9"'))
     return [("SwitchBack", svg(w, h, back, back_defs, border=(60, 0, 60, 0))),
             ("SwitchFront", svg(w, h, front, front_defs, border=(60, 0, 60, 0))),
-            ("SwitchHandle", svg(hs, hs, handle, handle_defs, border=(50, 0, 50, 0)))]
+            ("SwitchHandle", svg(hw, hs, handle, handle_defs, border=(53, 0, 53, 0)))]
 
 
 def progress_pieces():
