@@ -254,6 +254,46 @@ def day_cell(kind):
     return svg(s, s, body, defs)
 
 
+def badge(colours):
+    """A small count or plus badge for a corner of a button; wider counts stretch its middle."""
+    w, h = 72, 72
+    top, bottom, lip, outline = colours
+    r = 28
+    defs = linear("f", [(0, top), (1, bottom)]) + linear("g", [(0, "#ffffff", 0.7), (1, "#ffffff", 0)]) + blur("s", 2)
+    body = (rrect(8, 11, w - 16, h - 16, r, 'fill="#2a1405" opacity="0.3" filter="url(#s)"')
+            + rrect(8, 8, w - 16, h - 16, r, 'fill="#ffffff"')
+            + rrect(12, 12, w - 24, h - 24, r - 4, f'fill="url(#f)" stroke="{outline}" stroke-width="2"')
+            + rrect(18, 15, w - 36, 16, 8, 'fill="url(#g)"'))
+    return svg(w, h, body, defs, border=(34, 0, 34, 0))
+
+
+def counter():
+    """The pill that holds a count in the top bar: an icon overlaps its left end, a plus button its right."""
+    w, h = 280, 88
+    r = (h - 16) / 2
+    defs = linear("f", [(0, "#4a2408", 0.78), (1, "#2e1404", 0.78)]) + blur("s", 2)
+    body = (rrect(8, 8, w - 16, h - 16, r, 'fill="url(#f)" stroke="#ffe6b8" stroke-opacity="0.75" stroke-width="3"')
+            + '<g clip-path="url(#c)">' + rrect(4, 6, w - 8, h - 10, r + 4, 'fill="none" stroke="#000000" stroke-opacity="0.35" stroke-width="6" filter="url(#s)"') + '</g>'
+            + f'<clipPath id="c">{rrect(8, 8, w - 16, h - 16, r)}</clipPath>')
+    return svg(w, h, body, defs, border=(48, 0, 48, 0))
+
+
+def bar():
+    """The plate under the bottom row of buttons in play: wood along its top edge, cream below."""
+    w, h = 400, 240
+    defs = (linear("wood", [(0, WOOD[0]), (1, WOOD[2])]) + linear("cream", [(0, "#fff6e0"), (1, "#f3deb0")])
+            + linear("shade", [(0, "#3a1a05", 0.3), (1, "#3a1a05", 0)]))
+    body = (f'<rect x="0" y="0" width="{w}" height="14" fill="url(#shade)"/>'
+            f'<rect x="0" y="10" width="{w}" height="30" fill="url(#wood)"/>'
+            f'<rect x="0" y="12" width="{w}" height="3" fill="#fbd29a" opacity="0.75"/>'
+            f'<rect x="0" y="22" width="{w}" height="1.5" fill="#6e3512" opacity="0.3"/>'
+            f'<rect x="0" y="30" width="{w}" height="1.5" fill="#f0b070" opacity="0.35"/>'
+            f'<rect x="0" y="38" width="{w}" height="3" fill="#5c2a0c"/>'
+            f'<rect x="0" y="41" width="{w}" height="{h - 41}" fill="url(#cream)"/>'
+            f'<rect x="0" y="41" width="{w}" height="10" fill="#a0642c" opacity="0.25"/>')
+    return svg(w, h, body, defs, border=(0, 60, 0, 40))
+
+
 def sprites():
     yield "Panel", panel()
     yield "Inset", inset()
@@ -274,3 +314,7 @@ def sprites():
     yield "StarSlot", star_slot()
     for kind in ("", "Today", "Locked"):
         yield f"DayCell{kind}", day_cell(kind)
+    yield "BadgeRed", badge(RED)
+    yield "BadgeGreen", badge(GREEN)
+    yield "Counter", counter()
+    yield "Bar", bar()
