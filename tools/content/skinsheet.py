@@ -24,7 +24,6 @@ GAP = 28
 CAPTION = 30
 BACKDROP = "#8e9aa6"
 FX_BACKDROP = "#3d4a5c"
-OVERLAP = 1
 
 
 def png_of(picture):
@@ -36,25 +35,18 @@ def image(href, x, y, width, height):
 
 
 def nine_slice(href, size, border, x, y, width, height):
-    """The picture drawn at width x height with its borders kept, as nine stretched parts.
-
-    Neighbouring parts overlap by a pixel so that their smoothed edges do not show a seam the game would not draw.
-    """
+    """The picture drawn at width x height with its borders kept, as nine stretched parts."""
     w, h = size
     left, top, right, bottom = border
     columns = [(0, left, left), (left, w - left - right, width - left - right), (w - right, right, right)]
     rows = [(0, top, top), (top, h - top - bottom, height - top - bottom), (h - bottom, bottom, bottom)]
     parts, dy = [], y
-    for row, (sy, sh, dh) in enumerate(rows):
+    for sy, sh, dh in rows:
         dx = x
-        for column, (sx, sw, dw) in enumerate(columns):
+        for sx, sw, dw in columns:
             if sw > 0 and sh > 0 and dw > 0 and dh > 0:
-                grow_l, grow_r = (OVERLAP if column > 0 else 0), (OVERLAP if column < 2 else 0)
-                grow_t, grow_b = (OVERLAP if row > 0 else 0), (OVERLAP if row < 2 else 0)
-                fx, fy = sw / dw, sh / dh
-                view = (sx - grow_l * fx, sy - grow_t * fy, sw + (grow_l + grow_r) * fx, sh + (grow_t + grow_b) * fy)
-                parts.append(f'<svg x="{dx - grow_l:g}" y="{dy - grow_t:g}" width="{dw + grow_l + grow_r:g}" height="{dh + grow_t + grow_b:g}" '
-                             f'viewBox="{" ".join(f"{v:g}" for v in view)}" preserveAspectRatio="none">{image(href, 0, 0, w, h)}</svg>')
+                parts.append(f'<svg x="{dx:g}" y="{dy:g}" width="{dw:g}" height="{dh:g}" viewBox="{sx:g} {sy:g} {sw:g} {sh:g}" '
+                             f'preserveAspectRatio="none">{image(href, 0, 0, w, h)}</svg>')
             dx += dw
         dy += dh
     return "".join(parts)
@@ -66,9 +58,9 @@ def showings(picture):
     shown = [(picture.name, w, h, False)]
     if "border" in picture.details:
         left, top, right, bottom = picture.details["border"]
-        shown.append(("wide", max(w * 1.7, left + right + 8), h, True))
+        shown.append(("wide", round(max(w * 1.7, left + right + 8)), h, True))
         if top + bottom > 0:
-            shown.append(("tall", max(w * 0.8, left + right + 8), max(h * 1.6, top + bottom + 8), True))
+            shown.append(("tall", round(max(w * 0.8, left + right + 8)), round(max(h * 1.6, top + bottom + 8)), True))
     return shown
 
 
