@@ -393,6 +393,72 @@ def check():
     return icon(body, linear("cg", [(0, "#b8f070"), (1, "#4fbb24")], units="userSpaceOnUse", y1=30, y2=100))
 
 
+def muted(drawing):
+    """A glyph with a red bar across it, for a sound switched off."""
+    bar = "M24,24 L104,104"
+    return drawing + (f'<path d="{bar}" fill="none" stroke="#7a1008" stroke-opacity="0.6" stroke-width="22" stroke-linecap="round"/>'
+                      f'<path d="{bar}" fill="none" stroke="#ee3d2f" stroke-width="13" stroke-linecap="round"/>')
+
+
+def music_off():
+    return muted(music()[:-6]) + "</svg>"
+
+
+def sound_off():
+    return muted(sound()[:-6]) + "</svg>"
+
+
+def coin_pile():
+    """Coins stacked and spilled, for a pack of coins."""
+    defs = GLOSS + linear("rim", [(0, "#fff08a"), (0.5, "#ffc629"), (1, "#d98a00")]) + linear("side", [(0, "#e9a410"), (1, "#b86e00")])
+
+    def flat(cx, cy):
+        return (f'<ellipse cx="{cx}" cy="{cy + 5}" rx="22" ry="9" fill="url(#side)" stroke="#a35a00" stroke-width="2.5"/>'
+                f'<ellipse cx="{cx}" cy="{cy}" rx="22" ry="9" fill="url(#rim)" stroke="#a35a00" stroke-width="2.5"/>'
+                f'<ellipse cx="{cx}" cy="{cy}" rx="13" ry="5" fill="none" stroke="#c47c00" stroke-width="2"/>')
+
+    stacks = ""
+    for cx, base, count in ((40, 106, 4), (88, 106, 3), (64, 110, 6)):
+        for k in range(count):
+            stacks += flat(cx, base - k * 10)
+    body = (ground(64, 118, 54, 5) + stacks
+            + '<circle cx="98" cy="58" r="17" fill="url(#rim)" stroke="#a35a00" stroke-width="3"/>'
+            + '<circle cx="98" cy="58" r="10" fill="none" stroke="#c47c00" stroke-width="2"/>'
+            + '<path d="M30,30 l2.5,6 6,2.5 -6,2.5 -2.5,6 -2.5,-6 -6,-2.5 6,-2.5 z" fill="#ffffff"/>')
+    return icon(body, defs)
+
+
+def gift():
+    defs = (GLOSS + linear("box", [(0, "#ff8ab0"), (1, "#d8306a")]) + linear("lid", [(0, "#ffa0c0"), (1, "#e84a80")])
+            + linear("band", [(0, "#fff3a0"), (1, "#e8a010")]))
+    body = (ground(64, 118, 46, 5)
+            + rrect(20, 58, 88, 54, 6, 'fill="url(#box)" stroke="#8a1440" stroke-width="4"')
+            + rrect(12, 42, 104, 22, 6, 'fill="url(#lid)" stroke="#8a1440" stroke-width="4"')
+            + rrect(55, 42, 18, 70, 2, 'fill="url(#band)" stroke="#a06000" stroke-width="2.5"')
+            + '<path d="M64,42 C44,14 22,26 38,40 C44,44 56,44 64,42 Z" fill="url(#band)" stroke="#a06000" stroke-width="3" stroke-linejoin="round"/>'
+            + '<path d="M64,42 C84,14 106,26 90,40 C84,44 72,44 64,42 Z" fill="url(#band)" stroke="#a06000" stroke-width="3" stroke-linejoin="round"/>'
+            + '<circle cx="64" cy="42" r="7" fill="#ffd23a" stroke="#a06000" stroke-width="2.5"/>'
+            + rrect(18, 46, 40, 6, 3, 'fill="#ffffff" opacity="0.5"'))
+    return icon(body, defs)
+
+
+def trophy():
+    defs = GLOSS + linear("gold", [(0, "#fff3a0"), (0.5, "#ffc928"), (1, "#d08000")]) + linear("base", [(0, "#a0643a"), (1, "#5e3418")])
+    cup = "M32,16 L96,16 L94,40 C92,66 78,76 64,78 C50,76 36,66 34,40 Z"
+    body = (ground(64, 118, 38, 5)
+            + '<path d="M34,26 C12,26 12,56 38,60" fill="none" stroke="#9a5800" stroke-width="11" stroke-linecap="round"/>'
+            + '<path d="M34,26 C12,26 12,56 38,60" fill="none" stroke="#ffc928" stroke-width="5" stroke-linecap="round"/>'
+            + '<path d="M94,26 C116,26 116,56 90,60" fill="none" stroke="#9a5800" stroke-width="11" stroke-linecap="round"/>'
+            + '<path d="M94,26 C116,26 116,56 90,60" fill="none" stroke="#ffc928" stroke-width="5" stroke-linecap="round"/>'
+            + f'<path d="{cup}" fill="url(#gold)" stroke="#9a5800" stroke-width="4" stroke-linejoin="round"/>'
+            + rrect(56, 76, 16, 16, 3, 'fill="url(#gold)" stroke="#9a5800" stroke-width="3"')
+            + rrect(36, 90, 56, 24, 5, 'fill="url(#base)" stroke="#3e1e08" stroke-width="3.5"')
+            + rrect(48, 96, 32, 10, 2, 'fill="url(#gold)" stroke="#9a5800" stroke-width="2"')
+            + f'<path d="{star_path(64, 42, 14, 6.5, 2)}" fill="#fff7c0" stroke="#c07a00" stroke-width="2"/>'
+            + gloss(48, 28, 8, 14, 0.8, 10))
+    return icon(body, defs)
+
+
 def sprites():
     yield "Coin", coin()
     yield "Star", star()
@@ -416,6 +482,11 @@ def sprites():
         yield f"Medal{kind}", medal(kind)
     yield "Music", music()
     yield "Sound", sound()
+    yield "MusicOff", music_off()
+    yield "SoundOff", sound_off()
+    yield "CoinPile", coin_pile()
+    yield "Gift", gift()
+    yield "Trophy", trophy()
     yield "Back", back()
     yield "ArrowLeft", side_arrow(False)
     yield "ArrowRight", side_arrow(True)
