@@ -187,6 +187,12 @@ def snowy_peaks():
     for _ in range(16):
         x = s.random.uniform(0, W)
         s.pine(x, 340 + s.random.uniform(-5, 10), s.random.uniform(60, 90), "#3a7a6a", snow="#ffffff")
+    # a cabin with a lit window and a thread of smoke
+    s.add('<rect x="560" y="330" width="90" height="52" fill="#a0643a"/>', '<rect x="560" y="340" width="90" height="3" fill="#7a4622"/>',
+          '<rect x="560" y="356" width="90" height="3" fill="#7a4622"/>', '<rect x="592" y="350" width="22" height="20" rx="2" fill="#ffd27a"/>',
+          '<rect x="628" y="300" width="12" height="24" fill="#7a5a4a"/>',
+          '<path d="M548,336 L605,296 L662,336 Z" fill="#ffffff"/>', '<path d="M548,336 L605,296 L662,336 L662,342 L548,342 Z" fill="none" stroke="#c8dcef" stroke-width="3"/>',
+          '<path d="M634,296 C624,280 644,270 634,254 C626,240 642,232 638,220" fill="none" stroke="#ffffff" stroke-width="6" stroke-linecap="round" opacity="0.7"/>')
     s.ridge(385, 20, "#f4faff", waves=2)
     for x, h in ((50, 220), (120, 170), (790, 200), (860, 240)):
         s.pine(x, 430, h, "#2a6a5a", snow="#ffffff")
