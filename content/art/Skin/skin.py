@@ -5,6 +5,7 @@ reads the same at any length: plain gradients and lines that run along the stret
 """
 import math
 
+from skin_tile import tile, tile_defs
 from skin_kit import (BLUE, CREAM, GOLD, GREEN, GREY, ORANGE, RED, WOOD, blur, glossy_button, linear, outlined_stroke,
                       radial, rrect, star_path, svg)
 
@@ -294,6 +295,22 @@ def bar():
     return svg(w, h, body, defs, border=(0, 60, 0, 40))
 
 
+LEVEL_TILES = {
+    "Level": ((("#fffdf4", "#f1e6c8"), ("#efe0b8", "#d8c490"), ("#3fae6a", "#1d7a44")), "#c9b88a"),
+    "LevelCurrent": ((("#fff8c8", "#ffd860"), ("#f8d070", "#e0a030"), ("#ff9a2a", "#d0600c")), "#d89a20"),
+    "LevelLocked": ((("#e8e6e0", "#c8c4ba"), ("#c4c0b4", "#a8a498"), ("#8e949c", "#686e78")), "#a09c90"),
+}
+
+
+def level_tile(colours, edge):
+    """A level's button in the chapter map, shaped as a tile; the game writes the number and stars on its face."""
+    w, h = 150, 176
+    fw, fh = 128, 150
+    defs = tile_defs("t", colours)
+    inner = rrect(8, 8, fw - 16, fh - 16, 14, f'fill="none" stroke="{edge}" stroke-opacity="0.6" stroke-width="2"')
+    return svg(w, h, tile("t", 4, 4, fw, fh, inner, edge=edge), defs, pivot=(4 + fw / 2, 4 + fh / 2))
+
+
 def sprites():
     yield "Panel", panel()
     yield "Inset", inset()
@@ -318,3 +335,5 @@ def sprites():
     yield "BadgeGreen", badge(GREEN)
     yield "Counter", counter()
     yield "Bar", bar()
+    for name, (colours, edge) in LEVEL_TILES.items():
+        yield name, level_tile(colours, edge)

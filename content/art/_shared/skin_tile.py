@@ -6,13 +6,18 @@ from skin_kit import linear, rrect
 THICKNESS = 0.127  # of the face width: 0.17 of 1.34 units
 
 
-def tile_defs(prefix):
-    return (linear(f"{prefix}face", [(0, "#fffdf4"), (1, "#f1e6c8")])
-            + linear(f"{prefix}ivory", [(0, "#efe0b8"), (1, "#d8c490")])
-            + linear(f"{prefix}back", [(0, "#3fae6a"), (1, "#1d7a44")]))
+IVORY = (("#fffdf4", "#f1e6c8"), ("#efe0b8", "#d8c490"), ("#3fae6a", "#1d7a44"))
 
 
-def tile(prefix, x, y, width, height, face, angle=0):
+def tile_defs(prefix, colours=IVORY):
+    """Gradients for the face, the ivory layer and the coloured back, each given as (top, bottom)."""
+    face, ivory, back = colours
+    return (linear(f"{prefix}face", [(0, face[0]), (1, face[1])])
+            + linear(f"{prefix}ivory", [(0, ivory[0]), (1, ivory[1])])
+            + linear(f"{prefix}back", [(0, back[0]), (1, back[1])]))
+
+
+def tile(prefix, x, y, width, height, face, angle=0, edge="#c9b88a"):
     """The tile with its face's top left at (x, y); face is SVG drawn in a box of the face's size at the origin."""
     t = width * THICKNESS
     r = width * 0.14
@@ -21,7 +26,7 @@ def tile(prefix, x, y, width, height, face, angle=0):
             + rrect(x + t * 0.9, y + t * 1.3, width, height, r, 'fill="#2a1405" opacity="0.25"')
             + rrect(x + t, y + t, width, height, r, f'fill="url(#{prefix}back)"')
             + rrect(x + t * 0.5, y + t * 0.5, width, height, r, f'fill="url(#{prefix}ivory)"')
-            + rrect(x, y, width, height, r, f'fill="url(#{prefix}face)" stroke="#c9b88a" stroke-width="{max(1.0, width * 0.015):.2f}"')
+            + rrect(x, y, width, height, r, f'fill="url(#{prefix}face)" stroke="{edge}" stroke-width="{max(1.0, width * 0.015):.2f}"')
             + rrect(x + width * 0.04, y + width * 0.035, width * 0.92, height * 0.1, r * 0.6, 'fill="#ffffff" opacity="0.7"')
             + f'<g transform="translate({x:g} {y:g})">{face}</g></g>')
 
