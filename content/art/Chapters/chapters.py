@@ -322,13 +322,23 @@ def lantern_festival():
         s.lantern(s.random.uniform(260, 880), s.random.uniform(40, 200), s.random.uniform(8, 14), body="#ff9a3a", light="#ffe0a0")
     water = s.gradient([(0, "#3a2a5a"), (1, "#1a1a3a")])
     s.add(f'<rect y="330" width="{W}" height="90" fill="{water}"/>')
-    # rooftops along the far bank
+    # a pagoda and rooftops along the far bank
+    s.add('<rect x="636" y="120" width="48" height="160" fill="#2a1c3e"/>')
+    for k, (y, width) in enumerate(((110, 120), (150, 140), (190, 160), (230, 180))):
+        s.roof(660, y, width, 24, "#22183a", edge="#5a3450")
+        s.add(f'<rect x="{650}" y="{y + 28}" width="20" height="10" rx="2" fill="#ffc860" opacity="0.8"/>')
+    s.add('<line x1="660" y1="84" x2="660" y2="112" stroke="#22183a" stroke-width="5"/>')
     s.add('<rect x="0" y="270" width="900" height="62" fill="#2a1e3a"/>')
-    for cx, width, y in ((80, 200, 230), (300, 170, 246), (520, 230, 218), (760, 200, 236)):
+    for cx, width, y in ((80, 200, 230), (300, 170, 246), (500, 210, 226), (800, 200, 236)):
         s.add(f'<rect x="{cx - width * 0.35:.0f}" y="{y + 20}" width="{width * 0.7:.0f}" height="{332 - y - 20}" fill="#3a2440"/>')
+        for px in (cx - width * 0.33, cx + width * 0.33 - 8):
+            s.add(f'<rect x="{px:.0f}" y="{y + 22}" width="8" height="{332 - y - 22}" fill="#8a2a2a"/>')
         s.roof(cx, y, width, 30, "#1e1630", edge="#6a3a4a")
         for wx in range(int(cx - width * 0.25), int(cx + width * 0.25), 34):
             s.add(f'<rect x="{wx}" y="{y + 44}" width="16" height="20" rx="3" fill="#ffc860" opacity="0.85"/>')
+        for lx in (cx - width * 0.4, cx + width * 0.4):
+            s.lantern(lx, y + 42, 9)
+    s.add('<rect x="0" y="326" width="900" height="6" fill="#4a2e48"/>')
     # strings of red lanterns
     for y0, sag, x0, x1 in ((40, 60, -20, 500), (70, 50, 420, 920)):
         s.add(f'<path d="M{x0},{y0} Q{(x0 + x1) / 2},{y0 + sag * 2} {x1},{y0}" fill="none" stroke="#3a1a1a" stroke-width="2"/>')
@@ -402,12 +412,17 @@ def golden_palace():
     s.add('<rect x="180" y="330" width="540" height="24" fill="#f4e2c0"/>', '<rect x="140" y="352" width="620" height="70" fill="#ead2a6"/>')
     for k in range(5):
         s.add(f'<rect x="{390 - k * 10}" y="{352 + k * 14}" width="{120 + k * 20}" height="14" fill="#fff0d6" stroke="#d8b888" stroke-width="1.5"/>')
+    for x in list(range(150, 372, 24)) + list(range(534, 752, 24)):
+        s.add(f'<rect x="{x}" y="340" width="8" height="14" fill="#c8301e"/><circle cx="{x + 4}" cy="339" r="4" fill="#ffd23a"/>')
+    s.add('<rect x="146" y="344" width="230" height="4" fill="#c8301e"/>', '<rect x="530" y="344" width="224" height="4" fill="#c8301e"/>')
     # side halls
     for cx in (230, 670):
         s.add(f'<rect x="{cx - 70}" y="268" width="140" height="62" fill="#f6e6c8"/>')
         for px in range(cx - 60, cx + 61, 30):
             s.add(f'<rect x="{px - 4}" y="272" width="8" height="58" fill="{red}"/>')
         s.roof(cx, 236, 200, 40, gold, edge="#a86000")
+        for lx in (cx - 80, cx + 80):
+            s.lantern(lx, 294, 11, glow=False)
     # the main hall in two tiers
     s.add('<rect x="340" y="230" width="220" height="100" fill="#f6e6c8"/>')
     for px in range(350, 551, 40):
