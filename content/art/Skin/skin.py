@@ -120,8 +120,8 @@ def close_button():
 
 def switch_pieces():
     """Back (tinted grey or green at run time, so drawn near white), front (covers the back while off) and handle."""
-    w, h = 200, 112
-    r = 46
+    w, h = 216, 124
+    r = 52
     back_defs = linear("b", [(0, "#cfcfcf"), (0.35, "#f4f4f4"), (1, "#ffffff")]) + blur("soft", 3)
     back = (rrect(8, 10, w - 16, h - 16, r, 'fill="#ffffff" opacity="0.7"')
             + rrect(8, 8, w - 16, h - 18, r, 'fill="url(#b)"')
@@ -132,14 +132,14 @@ def switch_pieces():
             + '</g>')
     front_defs = linear("f", [(0, "#f1f3f5"), (1, "#ffffff")])
     front = rrect(12, 12, w - 24, h - 26, r - 4, 'fill="url(#f)"')
-    hw, hs = 110, 104
+    hw, hs = 126, 120
     handle_defs = linear("h", [(0, "#ffffff"), (1, "#e3e6ea")]) + blur("s", 3)
     handle = (rrect(10, 14, hw - 20, hs - 22, (hs - 22) / 2, 'fill="#202830" opacity="0.35" filter="url(#s)"')
               + rrect(10, 8, hw - 20, hs - 22, (hs - 22) / 2, 'fill="url(#h)" stroke="#b9bec6" stroke-width="2"')
               + rrect(24, 14, hw - 48, 22, 11, 'fill="#ffffff" opacity="0.9"'))
-    return [("SwitchBack", svg(w, h, back, back_defs, border=(60, 0, 60, 0))),
-            ("SwitchFront", svg(w, h, front, front_defs, border=(60, 0, 60, 0))),
-            ("SwitchHandle", svg(hw, hs, handle, handle_defs, border=(53, 0, 53, 0)))]
+    return [("SwitchBack", svg(w, h, back, back_defs, border=(64, 0, 64, 0))),
+            ("SwitchFront", svg(w, h, front, front_defs, border=(64, 0, 64, 0))),
+            ("SwitchHandle", svg(hw, hs, handle, handle_defs, border=(60, 0, 60, 0)))]
 
 
 def progress_pieces():
