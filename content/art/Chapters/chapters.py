@@ -29,8 +29,15 @@ def bamboo_grove():
         s.bamboo(x + s.random.uniform(-10, 10), -10, 430, s.random.uniform(14, 20), "#6fb648", "#3f8a2a", "#4e9e36")
     for x in (20, 120, 800, 880):
         s.bamboo(x, -10, 440, 26, "#4f9a34", "#2e6a1e", "#3a8028")
-    path = "M320,420 C400,384 486,364 458,336 C446,322 468,308 488,302 C498,310 482,322 496,336 C524,364 570,392 640,420 Z"
-    s.add(f'<path d="{path}" fill="#eadcae"/>', f'<path d="{path}" fill="none" stroke="#c8b27a" stroke-width="2.5"/>')
+    # stepping stones that lead into the grove, smaller as they go
+    for k in range(7):
+        t = k / 6
+        x = 470 + (34 if k % 2 else -34) * (1 - t * 0.8)
+        y = 408 - 80 * t ** 0.8
+        rx, ry = 46 * (1 - t * 0.75), 15 * (1 - t * 0.75)
+        s.add(f'<ellipse cx="{x:.0f}" cy="{y + ry * 0.35:.0f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#4e8a3a" opacity="0.6"/>',
+              f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#e4dcc4"/>',
+              f'<ellipse cx="{x - rx * 0.2:.0f}" cy="{y - ry * 0.3:.0f}" rx="{rx * 0.55:.1f}" ry="{ry * 0.4:.1f}" fill="#ffffff" opacity="0.6"/>')
     for x in range(230, 700, 38):
         tufts(s, x + s.random.uniform(-10, 10), 420 - s.random.uniform(0, 12), 26, "#4e9a36")
     for _ in range(6):
