@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 
 import art  # noqa: E402
-from builder import run  # noqa: E402
+from builder import ContentError, run  # noqa: E402
 
 ART = pathlib.Path(__file__).resolve().parents[2] / "content" / "art"
 SHEETS = {"Skin": ["Skin"], "Icons": ["Icons"], "Fx": ["Fx"], "Chapters": ["Chapters"], "Brand": ["Logo", "AppIcon"]}
@@ -58,6 +58,8 @@ def showings(picture):
     shown = [(picture.name, w, h, False)]
     if "border" in picture.details:
         left, top, right, bottom = picture.details["border"]
+        if left + right >= w or top + bottom >= h:
+            raise ContentError(f"{picture.name}: its borders leave no middle to stretch")
         shown.append(("wide", round(max(w * 1.7, left + right + 8)), h, True))
         if top + bottom > 0:
             shown.append(("tall", round(max(w * 0.8, left + right + 8)), round(max(h * 1.6, top + bottom + 8)), True))
@@ -96,7 +98,10 @@ def main(arguments):
     sys.path.insert(0, str(ART / "_shared"))
     wanted = [name for name in SHEETS if (ART / SHEETS[name][0]).is_dir()]
     for name in wanted:
-        text = sheet(name, SHEETS[name]).encode()
+        try:
+            text = sheet(name, SHEETS[name]).encode()
+        except ContentError as error:
+            sys.exit(f"error: {error}")
         (out / f"{name}.png").write_bytes(run("rsvg-convert", "--unlimited", stdin=text))
         (out / f"{name}-half.png").write_bytes(run("rsvg-convert", "--unlimited", "-z", "0.5", stdin=text))
 
