@@ -170,7 +170,7 @@ def timer():
         for a in range(0, 360, 30))
     wedge_end = math.radians(-90 + 130)
     wedge = (f'<path d="M{cx},{cy} L{cx},{cy - 33} A33,33 0 0 1 {cx + 33 * math.cos(wedge_end):.1f},{cy + 33 * math.sin(wedge_end):.1f} Z" '
-             'fill="#7fd0ff" opacity="0.55"/>')
+             'fill="#3aa8ff" opacity="0.45"/>')
     body = (ground(64, 118, 38, 5)
             + rrect(55, 10, 18, 14, 4, 'fill="#4a5a70" stroke="#2a3646" stroke-width="3"')
             + rrect(51, 20, 26, 10, 4, 'fill="#8ea0b6" stroke="#2a3646" stroke-width="3"')
