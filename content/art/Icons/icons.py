@@ -459,6 +459,25 @@ def trophy():
     return icon(body, defs)
 
 
+def hand():
+    """A pointing hand for a tutorial: the index finger up at the left, the others curled, the thumb across."""
+    defs = linear("skin", [(0, "#fff1e0"), (1, "#f7c9a0")]) + linear("cuff", [(0, "#7fd8ff"), (1, "#2f98ea")])
+    edge = 'stroke="#8a4a2a" stroke-width="4" stroke-linejoin="round"'
+    index = "M38,66 L38,20 C38,8 56,8 56,20 L56,66 Z"
+    fist = rrect(34, 52, 62, 54, 20, f'fill="url(#skin)" {edge}')
+    curled = "".join(f'<path d="M{x},{70} L{x},{60} C{x},{52} {x + 13},{52} {x + 13},{60} L{x + 13},{70}" fill="url(#skin)" {edge}/>'
+                     for x in (56, 69, 82))
+    thumb = "M34,78 C42,74 58,76 68,84 C74,90 68,96 60,94 C50,92 42,92 34,94 Z"
+    body = (ground(66, 121, 30, 4)
+            + fist + curled
+            + f'<path d="{index}" fill="url(#skin)" {edge}/>'
+            + '<rect x="40" y="56" width="14" height="12" fill="#f9d6b4"/>'
+            + f'<path d="{thumb}" fill="url(#skin)" {edge}/>'
+            + '<ellipse cx="47" cy="20" rx="4" ry="6.5" fill="#ffffff" opacity="0.85"/>'
+            + rrect(42, 102, 48, 20, 6, 'fill="url(#cuff)" stroke="#15508f" stroke-width="3.5"'))
+    return icon(body, defs)
+
+
 def sprites():
     yield "Coin", coin()
     yield "Star", star()
@@ -492,3 +511,4 @@ def sprites():
     yield "ArrowRight", side_arrow(True)
     yield "Plus", plus()
     yield "Check", check()
+    yield "Hand", hand()

@@ -295,6 +295,25 @@ def bar():
     return svg(w, h, body, defs, border=(0, 60, 0, 40))
 
 
+def bubble():
+    """A speech bubble for hints in a tutorial; BubbleTail is set against its lower edge where it should point."""
+    w, h = 300, 200
+    r = 40
+    defs = linear("f", [(0, "#fffdf6"), (1, "#fbefd3")]) + blur("s", 4)
+    body = (rrect(10, 14, w - 20, h - 24, r, 'fill="#3a1a05" opacity="0.25" filter="url(#s)"')
+            + rrect(10, 8, w - 20, h - 24, r, 'fill="url(#f)" stroke="#b07a3e" stroke-width="4"')
+            + rrect(24, 16, w - 48, 14, 7, 'fill="#ffffff" opacity="0.9"'))
+    return svg(w, h, body, defs, border=(56, 56, 56, 60))
+
+
+def bubble_tail():
+    w, h = 64, 48
+    defs = linear("f", [(0, "#fbf0d6"), (1, "#fbefd3")])
+    body = ('<path d="M6,2 L32,40 L58,2" fill="url(#f)" stroke="#b07a3e" stroke-width="4" stroke-linejoin="round"/>'
+            '<rect x="4" y="0" width="56" height="5" fill="#fbf0d6"/>')
+    return svg(w, h, body, defs, pivot=(32, 2))
+
+
 LEVEL_TILES = {
     "Level": ((("#fffdf4", "#f1e6c8"), ("#efe0b8", "#d8c490"), ("#3fae6a", "#1d7a44")), "#c9b88a"),
     "LevelCurrent": ((("#fff8c8", "#ffd860"), ("#f8d070", "#e0a030"), ("#ff9a2a", "#d0600c")), "#d89a20"),
@@ -335,5 +354,7 @@ def sprites():
     yield "BadgeGreen", badge(GREEN)
     yield "Counter", counter()
     yield "Bar", bar()
+    yield "Bubble", bubble()
+    yield "BubbleTail", bubble_tail()
     for name, (colours, edge) in LEVEL_TILES.items():
         yield name, level_tile(colours, edge)
