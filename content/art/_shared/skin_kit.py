@@ -1,7 +1,7 @@
 """Pieces shared by the skin, the icons, the effects and the chapter cards.
 
 Every function returns SVG text. Colours are "#rrggbb" strings; ids need only be unique inside one picture,
-so each helper takes the id it should use for its gradients.
+so each function takes the id it should use for its gradients.
 """
 import math
 
