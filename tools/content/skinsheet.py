@@ -22,6 +22,7 @@ SHEETS = {"Skin": ["Skin"], "Icons": ["Icons"], "Fx": ["Fx"], "Chapters": ["Chap
 SHEET_WIDTH = 2200
 GAP = 28
 CAPTION = 30
+CAPTION_LETTER = 11  # about the width of a caption letter, so that names do not run into each other
 BACKDROP = "#8e9aa6"
 FX_BACKDROP = "#3d4a5c"
 
@@ -74,7 +75,8 @@ def sheet(name, folders):
     for picture in pictures:
         href = f"data:image/png;base64,{pngs[picture.name]}"
         for caption, w, h, stretched in showings(picture):
-            if x + w + GAP > SHEET_WIDTH and x > GAP:
+            span = max(w, len(caption) * CAPTION_LETTER)
+            if x + span + GAP > SHEET_WIDTH and x > GAP:
                 x, y, row = GAP, y + row + CAPTION + GAP, 0
             if stretched:
                 items.append(nine_slice(href, picture.details["size"], picture.details["border"], x, y, w, h))
@@ -82,7 +84,7 @@ def sheet(name, folders):
                 items.append(image(href, x, y, w, h))
             items.append(f'<text x="{x:g}" y="{y + h + 22:g}" font-family="Quicksand" font-weight="bold" '
                          f'font-size="20" fill="#ffffff">{html.escape(caption)}</text>')
-            x += max(w, 120) + GAP
+            x += span + GAP
             row = max(row, h)
     height = y + row + CAPTION + GAP
     backdrop = FX_BACKDROP if name == "Fx" else BACKDROP
