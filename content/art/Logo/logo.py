@@ -7,9 +7,10 @@ FONT = 'font-family="Quicksand" font-weight="bold" text-anchor="middle"'
 
 
 def word(text, x, y, size, fill, outline, width):
-    """Lettering with a soft shadow, a thick rounded outline and a bright face."""
+    """Lettering with a soft shadow, a cream rim that lifts it off any background, a dark outline and a bright face."""
     return (f'<text x="{x}" y="{y + size * 0.06:.0f}" {FONT} font-size="{size}" fill="#3a1002" opacity="0.35" stroke="#3a1002" '
-            f'stroke-width="{width}" stroke-linejoin="round" filter="url(#shadow)">{text}</text>'
+            f'stroke-width="{width + 14}" stroke-linejoin="round" filter="url(#shadow)">{text}</text>'
+            f'<text x="{x}" y="{y}" {FONT} font-size="{size}" fill="#fff6e0" stroke="#fff6e0" stroke-width="{width + 14}" stroke-linejoin="round">{text}</text>'
             f'<text x="{x}" y="{y}" {FONT} font-size="{size}" fill="{outline}" stroke="{outline}" stroke-width="{width}" stroke-linejoin="round">{text}</text>'
             f'<text x="{x}" y="{y}" {FONT} font-size="{size}" fill="#ffffff" stroke="#ffffff" stroke-width="{width * 0.3:.0f}" stroke-linejoin="round">{text}</text>'
             f'<text x="{x}" y="{y}" {FONT} font-size="{size}" fill="{fill}">{text}</text>')
@@ -27,9 +28,9 @@ def logo():
     sparkles = "".join(
         f'<path d="M{x},{y - s} Q{x},{y} {x + s},{y} Q{x},{y} {x},{y + s} Q{x},{y} {x - s},{y} Q{x},{y} {x},{y - s} Z" fill="#ffffff"/>'
         for x, y, s in ((250, 70, 16), (660, 50, 20), (700, 120, 10), (206, 130, 9)))
-    body = (f'<ellipse cx="450" cy="110" rx="300" ry="120" fill="url(#halo)"/>' + tiles + sparkles
-            + word("Lumora", 450, 250, 172, "url(#gold)", "#7f2706", 30)
-            + word("Mahjong", 450, 364, 112, "url(#jade)", "#1e5a14", 24))
+    body = (f'<ellipse cx="450" cy="112" rx="300" ry="104" fill="url(#halo)"/>' + tiles + sparkles
+            + word("Lumora", 450, 246, 170, "url(#gold)", "#7f2706", 30)
+            + word("Mahjong", 450, 356, 110, "url(#jade)", "#1e5a14", 24))
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}"><defs>{defs}</defs>{body}</svg>'
 
 
