@@ -42,7 +42,7 @@ def confetti():
     shade = linear("f", [(0, "#ffffff"), (1, "#dcdcdc")])
     yield "ConfettiRect", svg(36, 24, '<rect x="3" y="3" width="30" height="18" rx="3" fill="url(#f)"/>'
                                       '<rect x="5" y="5" width="26" height="4" rx="2" fill="#ffffff"/>', shade)
-    yield "ConfettiStrip", svg(56, 24, '<path d="M4,16 C12,2 20,2 28,12 C36,22 44,22 52,8" fill="none" stroke="url(#f)" '
+    yield "ConfettiStrip", svg(56, 24, '<path d="M7,16 C14,3 21,3 28,12 C35,21 42,21 49,8" fill="none" stroke="url(#f)" '
                                        'stroke-width="7" stroke-linecap="round"/>', shade)
     yield "ConfettiDot", svg(28, 28, '<circle cx="14" cy="14" r="11" fill="url(#f)"/>'
                                      '<circle cx="11" cy="10" r="4" fill="#ffffff"/>', shade)
@@ -128,7 +128,7 @@ def combo_centre(multiplier):
     if multiplier == 10:
         defs += linear("gold", [(0, "#fff3a0"), (1, "#e09a10")])
     edge = mix(base, "#000000", 0.45)
-    body = (f'<circle cx="{c}" cy="{c + 5}" r="{c - 8}" fill="#1a0a02" opacity="0.35" filter="url(#s)"/>'
+    body = (f'<circle cx="{c}" cy="{c + 3}" r="{c - 9}" fill="#1a0a02" opacity="0.35" filter="url(#s)"/>'
             f'<circle cx="{c}" cy="{c}" r="{c - 8}" fill="{rim}" stroke="{edge}" stroke-width="3"/>'
             f'<circle cx="{c}" cy="{c}" r="{c - 17}" fill="url(#f)" stroke="{edge}" stroke-width="2.5"/>'
             f'<ellipse cx="{c}" cy="{c - 32}" rx="{c - 40}" ry="26" fill="url(#gl)"/>')

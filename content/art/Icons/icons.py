@@ -109,17 +109,17 @@ def hint():
             + linear("metal", [(0, "#e8edf2"), (1, "#7d8896")]) + radial("halo", [(0, "#fff6a0", 0.8), (1, "#fff6a0", 0)]))
     bulb = "M44,80 C28,70 24,50 32,36 C42,18 86,18 96,36 C104,50 100,70 84,80 L82,88 L46,88 Z"
     rays = "".join(
-        f'<line x1="{64 + 50 * math.cos(math.radians(a)):.1f}" y1="{50 + 50 * math.sin(math.radians(a)):.1f}" '
-        f'x2="{64 + 60 * math.cos(math.radians(a)):.1f}" y2="{50 + 60 * math.sin(math.radians(a)):.1f}" '
+        f'<line x1="{64 + 43 * math.cos(math.radians(a)):.1f}" y1="{52 + 43 * math.sin(math.radians(a)):.1f}" '
+        f'x2="{64 + 52 * math.cos(math.radians(a)):.1f}" y2="{52 + 52 * math.sin(math.radians(a)):.1f}" '
         f'stroke="#ffb300" stroke-width="6" stroke-linecap="round"/>'
-        f'<line x1="{64 + 50 * math.cos(math.radians(a)):.1f}" y1="{50 + 50 * math.sin(math.radians(a)):.1f}" '
-        f'x2="{64 + 60 * math.cos(math.radians(a)):.1f}" y2="{50 + 60 * math.sin(math.radians(a)):.1f}" '
+        f'<line x1="{64 + 43 * math.cos(math.radians(a)):.1f}" y1="{52 + 43 * math.sin(math.radians(a)):.1f}" '
+        f'x2="{64 + 52 * math.cos(math.radians(a)):.1f}" y2="{52 + 52 * math.sin(math.radians(a)):.1f}" '
         f'stroke="#fff3a0" stroke-width="2.5" stroke-linecap="round"/>'
         for a in (-150, -115, -65, -30))
-    body = ('<circle cx="64" cy="50" r="54" fill="url(#halo)"/>' + rays + ground(64, 120, 22, 4)
+    body = ('<circle cx="64" cy="52" r="50" fill="url(#halo)"/>' + rays + ground(64, 120, 22, 4)
             + f'<path d="{bulb}" fill="url(#glass)" stroke="#c07a00" stroke-width="4" stroke-linejoin="round"/>'
-            + '<path d="M54,80 L54,62 C54,54 60,54 60,60 C60,66 68,66 68,60 C68,54 74,54 74,62 L74,80" fill="none" '
-              'stroke="#e07000" stroke-width="3.5" stroke-linecap="round" stroke-linejoin="round"/>'
+            + '<path d="M56,82 L56,62 M72,82 L72,62" fill="none" stroke="#b86a00" stroke-width="3" stroke-linecap="round"/>'
+            + '<path d="M56,62 q2,-7 4,0 q2,-7 4,0 q2,-7 4,0 q2,-7 4,0" fill="none" stroke="#ff7a00" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>'
             + rrect(44, 86, 40, 24, 6, 'fill="url(#metal)" stroke="#56606e" stroke-width="3.5"')
             + '<line x1="46" y1="95" x2="82" y2="95" stroke="#56606e" stroke-width="3"/>'
             + '<line x1="46" y1="102" x2="82" y2="102" stroke="#56606e" stroke-width="3"/>'
@@ -148,14 +148,14 @@ def bomb():
     defs = (GLOSS + radial("ball", [(0, "#8a9ab8"), (0.5, "#3e4a66"), (1, "#161b28")], cx=0.38, cy=0.34, r=0.7)
             + linear("cap", [(0, "#d8dee6"), (1, "#6c7888")])
             + radial("spark", [(0, "#ffffff"), (0.3, "#fff3a0"), (0.7, "#ff9a1a", 0.7), (1, "#ff6a00", 0)]))
-    spark = star_path(104, 20, 17, 6, 2)
+    spark = star_path(102, 23, 16, 6, 2)
     body = (ground(58, 116, 38, 6)
-            + '<path d="M76,36 C84,22 92,22 102,22" fill="none" stroke="#5a3a1a" stroke-width="8" stroke-linecap="round"/>'
-            + '<path d="M76,36 C84,22 92,22 102,22" fill="none" stroke="#d8b080" stroke-width="4" stroke-linecap="round"/>'
+            + '<path d="M76,36 C84,24 92,24 100,24" fill="none" stroke="#5a3a1a" stroke-width="8" stroke-linecap="round"/>'
+            + '<path d="M76,36 C84,24 92,24 100,24" fill="none" stroke="#d8b080" stroke-width="4" stroke-linecap="round"/>'
             + '<circle cx="56" cy="72" r="40" fill="url(#ball)" stroke="#0e1320" stroke-width="4"/>'
             + '<g transform="rotate(40 76 40)">' + rrect(66, 30, 22, 16, 4, 'fill="url(#cap)" stroke="#0e1320" stroke-width="3.5"') + '</g>'
             + gloss(42, 52, 16, 10, 0.8, -35)
-            + '<circle cx="104" cy="20" r="20" fill="url(#spark)"/>'
+            + '<circle cx="102" cy="23" r="19" fill="url(#spark)"/>'
             + f'<path d="{spark}" fill="#fff7c0" stroke="#ff9000" stroke-width="2" stroke-linejoin="round"/>')
     return icon(body, defs)
 
