@@ -158,5 +158,6 @@ def sprites():
     yield "ComboMarker", combo_marker()
     yield "ComboGlow", combo_glow()
     for multiplier in range(1, 11):
-        yield f"ComboCentre{multiplier}", combo_centre(multiplier)
+        # The counter's background goes by the name the combo gauge asks for, with the multiplier after it.
+        yield f"combo_circle_{multiplier}", combo_centre(multiplier)
     yield "Shine", shine()
