@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -120,7 +121,12 @@ engine::Routine CoClosePopupInternal(engine::ObjectRef popupRef, std::function<v
         engine::Object* popup = popupRef.Get();
         if (popup) popup->Send("OnWillLeavePopup", {}, engine::Delivery::Optional);
         if (auto* animation = Scene::GetHandlerTyped<IAnimationHandler>(popup)) co_await animation->CoHideAnimation();
-        if (engine::Object* closed = popupRef.Get()) {
+        // A popup opened again while it was closing stays open: its close ends without taking it down.
+        engine::Object* closed = popupRef.Get();
+        const auto& stack = SceneState::Get().popupStack;
+        const bool reopened =
+            std::any_of(stack.begin(), stack.end(), [&](const auto& item) { return item->popup == popupRef; });
+        if (closed && !reopened) {
             closed->Send("OnLeavePopup", {}, engine::Delivery::Optional);
             closed->SetActive(false);
         }
