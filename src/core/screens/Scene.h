@@ -148,14 +148,6 @@ public:
     static void DebugLog(const std::string& line);
 };
 
-// The full-screen cover effects of the transitions.
-class ScreenEffects {
-public:
-    static void FadeIn(float seconds);
-    static void FadeOut(float seconds, float alpha);
-    static void SpotlightShow(float seconds, const std::string& mode);
-    static void SpotlightHide(float seconds, const std::string& mode);
-};
 
 // The manager's state; it lives in the world like everything else.
 struct SceneState {
