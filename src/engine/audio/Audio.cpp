@@ -44,6 +44,15 @@ bool OpenMixer() {
     return true;
 }
 
+// The device is the process's, like the window: opened by the first world that wants sound and kept
+// until the process ends, so that a restart of the game (a new world) does not reopen the card.
+struct Device {
+    bool tried = false;
+    bool open = false;
+    std::string driver;
+};
+Device device;
+
 }  // namespace
 
 Audio::Audio() : world(World::Current()) {
@@ -53,12 +62,15 @@ Audio::Audio() : world(World::Current()) {
     SetOutput(headless ? Output::CLOCK : Output::DEVICE);
 }
 
-Audio::~Audio() {
-    SetOutput(Output::MANUAL);
-    CloseDevice();
-}
+Audio::~Audio() { SetOutput(Output::MANUAL); }
 
 bool Audio::OpenDevice(bool dummyOnly) {
+    if (device.tried) {
+        deviceOpen = device.open;
+        driver = device.driver;
+        return deviceOpen;
+    }
+    device.tried = true;
     if (!dummyOnly) {
         if (InitAudio(nullptr)) {
             if (OpenMixer()) {
@@ -84,15 +96,9 @@ bool Audio::OpenDevice(bool dummyOnly) {
     }
     const char* name = SDL_GetCurrentAudioDriver();
     driver = name ? name : "";
+    device.open = true;
+    device.driver = driver;
     return true;
-}
-
-void Audio::CloseDevice() {
-    if (!deviceOpen) return;
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    deviceOpen = false;
-    driver.clear();
 }
 
 void Audio::SetOutput(Output value) {

@@ -6,6 +6,8 @@
 // the mixer by its own clock instead, one frame's worth of sound per frame, so that sounds end on the
 // stepped clock of a test; a test that mixes by hand switches the output to MANUAL. With no sound card
 // the dummy driver stands in, and with not even that the game runs silent and clips load as none.
+// The device belongs to the process: the first world opens it (a headless one only the dummy driver)
+// and it stays open for the worlds after.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -52,7 +54,6 @@ public:
 
 private:
     bool OpenDevice(bool dummyOnly);
-    void CloseDevice();
     void Pull(double seconds);
 
     World& world;

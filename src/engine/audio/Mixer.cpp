@@ -30,20 +30,37 @@ Mixer::Mixer() {
 Mixer::~Mixer() = default;
 
 bool Mixer::Valid(VoiceId voice) const {
-    return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::FREE;
+    return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::FREE &&
+           owners[voice].state != State::DRAINING;
+}
+
+bool Mixer::Silent(VoiceId voice) const {
+    const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
+    return (packed >> EPOCH_SHIFT) == owners[voice].epoch && !(packed & SOUNDING);
 }
 
 Mixer::VoiceId Mixer::AcquireVoice() {
+    VoiceId found = NO_VOICE;
     for (VoiceId id = 0; id < MAX_VOICES; ++id) {
-        if (owners[id].state != State::FREE) continue;
-        owners[id].state = State::STOPPED;
-        return id;
+        if (owners[id].state == State::DRAINING && Silent(id)) Free(id);
+        if (owners[id].state == State::FREE && found == NO_VOICE) found = id;
     }
-    return NO_VOICE;
+    if (found != NO_VOICE) owners[found].state = State::STOPPED;
+    return found;
 }
 
 void Mixer::ReleaseVoice(VoiceId voice) {
     if (!Valid(voice)) return;
+    if (Silent(voice)) {
+        Free(voice);
+        return;
+    }
+    owners[voice].state = State::DRAINING;
+    ++owners[voice].epoch;
+    Send(Op::STOP, voice);
+}
+
+void Mixer::Free(VoiceId voice) {
     Owner& owner = owners[voice];
     ++owner.epoch;
     Send(Op::RELEASE, voice);

@@ -43,6 +43,7 @@ public:
     ~Mixer();
 
     // Main thread. A voice is held by one player (a source) until released; NO_VOICE when all are taken.
+    // A voice released while it sounds fades out first.
     VoiceId AcquireVoice();
     void ReleaseVoice(VoiceId voice);
 
@@ -80,7 +81,8 @@ private:
         bool flag;
         double seconds;
     };
-    enum class State : uint8_t { FREE, STOPPED, PLAYING, PAUSED };
+    // DRAINING: released while sounding; the voice is free once its stop has faded out.
+    enum class State : uint8_t { FREE, STOPPED, PLAYING, PAUSED, DRAINING };
 
     // What the main thread knows of a voice.
     struct Owner {
@@ -116,6 +118,8 @@ private:
     void RetireClip(std::shared_ptr<const AudioClip> clip);
     void CollectRetired();
     bool Valid(VoiceId voice) const;
+    bool Silent(VoiceId voice) const;
+    void Free(VoiceId voice);
 
     void Apply(const Command& command);
     void MixVoice(Voice& voice, float* out, int frames) const;

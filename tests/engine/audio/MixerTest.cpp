@@ -144,7 +144,9 @@ TEST_F(MixerTest, SeveralVoicesSum) {
     EXPECT_NEAR(out[0], 0.75f, EPSILON);
     EXPECT_NEAR(out[1], 0.75f, EPSILON);
     mixer.ReleaseVoice(other);
-    EXPECT_NEAR(MixFrames(mixer, 10)[0], 0.25f, EPSILON);
+    const auto released = MixFrames(mixer, Mixer::RAMP_FRAMES * 2);
+    EXPECT_GT(released[0], 0.74f) << "a released voice fades out";
+    EXPECT_NEAR(released.back(), 0.25f, EPSILON);
 }
 
 TEST_F(MixerTest, VolumeChangesGlideInsteadOfJumping) {
@@ -189,13 +191,16 @@ TEST_F(MixerTest, TheMainThreadAndTheAudioThreadWorkAtOnce) {
             case 2: mixer.SetVolume(id, 0.5f); break;
             case 3: mixer.SetPitch(id, 1.5f); break;
             case 4:
+                // Released voices fade out on the audio thread first, so this may find none for a while.
                 mixer.ReleaseVoice(id);
                 voices[pick] = mixer.AcquireVoice();
-                EXPECT_NE(voices[pick], Mixer::NO_VOICE);
                 break;
         }
         (void)mixer.IsPlaying(id);
     }
     running = false;
     audio.join();
+    for (Mixer::VoiceId id : voices) mixer.ReleaseVoice(id);
+    MixFrames(mixer, Mixer::RAMP_FRAMES * 2);
+    for (int i = 0; i < Mixer::MAX_VOICES; ++i) ASSERT_NE(mixer.AcquireVoice(), Mixer::NO_VOICE) << "none is lost";
 }
