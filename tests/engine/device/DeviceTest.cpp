@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 
 using namespace engine;
@@ -24,6 +23,16 @@ struct DeviceTest : ::testing::Test {
 };
 
 int quits = 0;
+
+// The 36-character form of a random (version 4) identifier.
+bool IsRandomGuid(const std::string& id) {
+    if (id.size() != 36 || id[14] != '4' || std::string("89ab").find(id[19]) == std::string::npos) return false;
+    for (size_t i = 0; i < id.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? id[i] != '-' : std::string("0123456789abcdef").find(id[i]) == std::string::npos) return false;
+    }
+    return true;
+}
 
 class QuitCounter : public Component {
 public:
@@ -99,8 +108,7 @@ TEST_F(DeviceTest, TheSystemLanguageComesFromTheEnvironment) {
 
 TEST_F(DeviceTest, TheAdvertisingIdIsMadeOnceAndKept) {
     const std::string id = device().AdvertisingId();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << id;
+    EXPECT_TRUE(IsRandomGuid(id)) << id;
     test.Restart();
     EXPECT_EQ(device().AdvertisingId(), id);
     std::mt19937_64 random(99);
