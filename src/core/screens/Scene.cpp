@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/storage/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -464,5 +465,13 @@ bool Scene::HasEnteredFirstScene() { return SceneState::Get().hasEnteredFirstSce
 float Scene::PopupBaseDepth() { return SceneState::Get().popupBaseDepth; }
 
 void Scene::DebugLog(const std::string& line) { engine::Log::Write(engine::LogLevel::Debug, line); }
+
+void Scene::FlushStoredSettings() { engine::World::Current().Service<engine::Settings>().Save(); }
+
+void Scene::StoreBootTime(float seconds) {
+    auto& settings = engine::World::Current().Service<engine::Settings>();
+    settings.SetFloat("boottime", seconds);
+    settings.Save();
+}
 
 }  // namespace Korvane

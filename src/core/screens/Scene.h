@@ -148,7 +148,6 @@ public:
     static void DebugLog(const std::string& line);
 };
 
-
 // The manager's state; it lives in the world like everything else.
 struct SceneState {
     SceneState();

@@ -176,8 +176,8 @@ void GUISceneSpotlight::Redraw() {
     }
     for (size_t k = 0; k < count; ++k) {
         const auto a = static_cast<uint16_t>(2 * k), b = static_cast<uint16_t>(2 * ((k + 1) % count));
-        for (uint16_t index : {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(b + 1), a,
-                               static_cast<uint16_t>(b + 1), b})
+        for (uint16_t index :
+             {a, static_cast<uint16_t>(a + 1), static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1), b})
             mesh->triangles.push_back(index);
     }
     plane->Get<engine::MeshRenderer>()->SetMesh(std::move(mesh));
@@ -234,7 +234,8 @@ FxSceneSwitch& FxSceneSwitch::CheckInstance(SwitchType type) {
         if (type == SwitchType::None) throw std::runtime_error("FxSceneSwitch has no instance");
         engine::World& world = engine::World::Current();
         engine::Object* canvas = Popups::CanvasPopup3();
-        engine::Object& object = world.CreateObject(type == SwitchType::Fade ? "Fx Scene Switch" : "Fx Scene Switch Cartoon", canvas);
+        engine::Object& object =
+            world.CreateObject(type == SwitchType::Fade ? "Fx Scene Switch" : "Fx Scene Switch Cartoon", canvas);
         fx = &object.Add<FxSceneSwitch>();
         fx->type = type;
         engine::Object& panel = world.CreateObject("img", &object);
