@@ -19,8 +19,8 @@ namespace engine {
 
 struct Vertex {
     glm::vec3 position;  // local units of the emitting object
-    glm::vec2 uv;
-    Color color;
+    glm::vec2 uv;        // 0..1 across the texture, v downwards from its top edge
+    Color color;         // the colour drawn, EffectiveColor() included; not premultiplied
 };
 
 // Receives the triangles of one drawable; the renderer turns them into its draw list.
@@ -61,6 +61,7 @@ public:
     virtual Rect LocalRect() const = 0;
     // The same in world units.
     Bounds WorldBounds() const;
+    // Gives the triangles to draw this frame, coloured as drawn.
     virtual void Emit(DrawSink& sink) const = 0;
 
 protected:

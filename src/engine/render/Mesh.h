@@ -1,5 +1,6 @@
 // A mesh built in code or loaded from content ({"vertices": [[x, y, z], …], "uvs": [[u, v], …],
 // "colors": [[r, g, b, a], …] (0-255), "triangles": [i, …], "texture": "Skin.png"}), drawn as it is.
+// Texture coordinates run 0..1 across the texture, v downwards from its top edge.
 #pragma once
 
 #include "engine/render/Drawable.h"
@@ -15,7 +16,7 @@ struct Mesh {
     std::vector<glm::vec2> uvs;  // empty, or one per vertex
     std::vector<Color> colors;   // empty (white), or one per vertex
     std::vector<uint16_t> triangles;
-    std::string texture;         // content path, or empty
+    std::string texture;  // content path, or empty
 
     // None (with an error naming the path) when missing or malformed.
     static std::shared_ptr<const Mesh> Load(const std::string& contentPath);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // The name under which meshes and draw lists refer to it as a texture.
+    const std::string& TextureName() const { return name; }
     // Backend texture, set by the renderer on first use.
     void* Native() const { return native; }
     void SetNative(void* texture) { native = texture; }
@@ -23,6 +26,7 @@ public:
 private:
     int width;
     int height;
+    std::string name;
     void* native = nullptr;
 };
 

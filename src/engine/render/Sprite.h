@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -19,15 +21,30 @@ struct SpriteFrame {
     glm::vec2 pivot{0.5f};   // 0..1 from the lower left
 };
 
-// Finds sprite frames by name, loading atlases on first use. A missing sprite is reported once.
+// Finds sprite frames by name, loading atlases on first use (a world service). Only the atlas index is read
+// here; the picture itself is loaded by the renderer, and only when there is a display. A missing atlas or
+// sprite is reported once, naming it.
 class SpriteAtlases {
 public:
+    SpriteAtlases();
     std::shared_ptr<const SpriteFrame> Find(const std::string& name);
+
+private:
+    struct Atlas;
+    std::shared_ptr<const Atlas> Load(const std::string& atlasName);
+
+    std::unordered_map<std::string, std::shared_ptr<const Atlas>> atlases;
+    std::unordered_set<std::string> reported;
 };
 
 enum class SpriteKind { Simple, Sliced, Tiled, Filled };
+// Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom, 1 right, 2 top,
+// 3 left. A radial fill sweeps clockwise (as seen on screen) unless told otherwise.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+// A sprite drawn from its frame; with no sprite set it draws a plain rectangle of its colour and size.
+// Flips mirror the picture inside its rectangle. Sliced sprites keep their borders and stretch the middle;
+// tiled sprites repeat the middle at its design size; filled sprites show `FillAmount` of the picture.
 class SpriteRenderer : public Drawable {
 public:
     const std::string& SpriteName() const { return spriteName; }
@@ -46,9 +63,11 @@ public:
     // Sliced and tiled sprites keep their borders this many local units per design pixel.
     void SetBorderScale(float unitsPerPixel) { borderScale = unitsPerPixel; }
     bool FlipX() const { return flipX; }
+    bool FlipY() const { return flipY; }
     void SetFlip(bool x, bool y) { flipX = x, flipY = y; }
 
     FillMethod Fill() const { return fill; }
+    // Also makes the sprite a filled one.
     void SetFill(FillMethod method, float amount, bool clockwise = true, int origin = 0);
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);

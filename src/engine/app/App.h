@@ -1,0 +1,99 @@
+// The desktop program around a world: it finds the content, opens the window and its display, runs the
+// frame loop at the world's target frame rate (sleeping between frames), and turns what happens outside
+// (window events, SIGTERM and SIGINT) into the world's notifications.
+//
+// Who calls what:
+//   main (or a tool) makes an App, calls Open, builds its first scene in GetWorld(), then Run.
+//   Run: each turn waits for events until the next frame is due, hands every event to AppWindow's
+//   signal, reacts to the window ones (size, minimise = pause, focus, close), then steps the world once.
+//   Closing the window, a signal or World::RequestQuit ends the loop; then the quit steps run.
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Signal.h"
+#include "engine/core/World.h"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+// The window as the world sees it (a world service): its events and its pixel density.
+class AppWindow {
+public:
+    // Every event from the window system, in the order received and before the app reacts to it, so that
+    // the input side can queue it for the next frame.
+    Signal<const SDL_Event&> events;
+
+    // Window coordinates of events are in points; the screen is in pixels.
+    float PixelsPerPoint() const { return pixelsPerPoint; }
+    void SetPixelsPerPoint(float value) { pixelsPerPoint = value; }
+    // An event's window position in pixels of the portrait screen (may lie outside it, in a side band).
+    glm::vec2 ToScreenPixels(glm::vec2 windowPoint) const;
+
+private:
+    float pixelsPerPoint = 1;
+};
+
+struct AppConfig {
+    std::string title = "Lumora Mahjong";
+    std::filesystem::path contentFolder;   // empty: $LUMORA_CONTENT, else beside the program, else its prefix
+    std::filesystem::path writableFolder;  // empty: the user's folder for the game
+    glm::ivec2 windowSize{0};              // 0: the largest portrait 9:16 that fits the display
+    bool hidden = false;                   // tools that only capture
+    Clock* clock = nullptr;                // none: the system's
+    uint64_t seed = 0;                     // 0: from the clock
+};
+
+class App {
+public:
+    static constexpr int DEFAULT_FRAME_RATE = 60;
+    static constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
+
+    explicit App(AppConfig config);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    // Finds the content, opens the display and makes the world. On failure writes one line to stderr
+    // and returns the exit status to end with (non-zero); none on success.
+    std::optional<int> Open();
+
+    World& GetWorld() { return *world; }
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Display() const { return display; }
+
+    // Runs until the window closes, a signal arrives or the world asks to quit, runs the quit steps and
+    // returns the exit status.
+    int Run();
+    // One turn of the loop without waiting; false once the app is to end.
+    bool Pump();
+
+    // The content folder as Open finds it; none when there is none.
+    static std::optional<std::filesystem::path> FindContentFolder(const std::filesystem::path& asked);
+
+private:
+    void Handle(const SDL_Event& event);
+    void FitScreen();
+    void PlaceWindow();
+    void SetIcon();
+
+    AppConfig config;
+    std::unique_ptr<Clock> ownClock;
+    std::unique_ptr<World> world;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* display = nullptr;
+    bool sdlStarted = false;
+    bool closing = false;
+    bool quitSent = false;
+};
+
+}  // namespace engine

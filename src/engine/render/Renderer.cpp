@@ -1,0 +1,485 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderTexture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+PixelRect PixelRect::Intersect(const PixelRect& other) const {
+    const int left = std::max(x, other.x), top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width), bottom = std::min(y + height, other.y + other.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+size_t DrawList::BatchCount() const {
+    size_t count = 0;
+    for (const DrawPass& pass : passes) count += pass.batches.size();
+    return count;
+}
+
+namespace {
+
+// Texture coordinates count as equal within this fraction of the texture.
+constexpr float UV_GRID = 4096;
+
+bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
+    return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&
+           a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
+bool SamePass(const DrawPass& a, const DrawPass& b) {
+    if (a.target != b.target || !(a.area == b.area) || a.clears != b.clears || a.clearColor != b.clearColor ||
+        a.batches.size() != b.batches.size())
+        return false;
+    for (size_t i = 0; i < a.batches.size(); ++i)
+        if (!SameBatch(a.batches[i], b.batches[i])) return false;
+    return true;
+}
+
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return std::lround(a.position.x) == std::lround(b.position.x) &&
+           std::lround(a.position.y) == std::lround(b.position.y) &&
+           std::lround(a.uv.x * UV_GRID) == std::lround(b.uv.x * UV_GRID) &&
+           std::lround(a.uv.y * UV_GRID) == std::lround(b.uv.y * UV_GRID) && a.color == b.color;
+}
+
+}  // namespace
+
+bool DrawList::SameOnPixelGrid(const DrawList& other) const {
+    if (windowSize != other.windowSize || passes.size() != other.passes.size() ||
+        vertices.size() != other.vertices.size() || indices != other.indices)
+        return false;
+    for (size_t i = 0; i < passes.size(); ++i)
+        if (!SamePass(passes[i], other.passes[i])) return false;
+    for (size_t i = 0; i < vertices.size(); ++i)
+        if (!SameVertex(vertices[i], other.vertices[i])) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rasterising with SDL_RenderGeometry. Pictures are premultiplied when loaded and drawn with a
+// premultiplied blend, so that linear filtering at reduced sizes blends edges towards transparent
+// colour rather than towards black.
+
+class Renderer::Backend {
+public:
+    explicit Backend(SDL_Renderer* display) : display(display) {
+        premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                   SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                   SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    }
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+    ~Backend() {
+        for (auto& [name, texture] : textures)
+            if (texture) SDL_DestroyTexture(texture);
+        for (auto& [owner, texture] : targets) SDL_DestroyTexture(texture);
+    }
+
+    SDL_Texture* FromPixels(int width, int height, const uint8_t* rgba, bool premultiply) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return nullptr;
+        std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
+        if (premultiply)
+            for (size_t i = 0; i < pixels.size(); i += 4) {
+                const unsigned alpha = pixels[i + 3];
+                for (size_t c = 0; c < 3; ++c)
+                    pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+            }
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+        SDL_SetTextureBlendMode(texture, premultiplied);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        return texture;
+    }
+
+    SDL_Texture* Load(const std::string& name) {
+        Content& content = World::Current().Service<Content>();
+        auto path = content.Resolve(name);
+        SDL_Surface* loaded = path ? IMG_Load(path->string().c_str()) : nullptr;
+        if (!loaded) {
+            Log::Errorf("Picture {} is missing or unreadable: {}", name, path ? IMG_GetError() : "outside the content");
+            return nullptr;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Errorf("Picture {} cannot be converted: {}", name, SDL_GetError());
+            return nullptr;
+        }
+        std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int row = 0; row < rgba->h; ++row)
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(row) * rgba->w * 4);
+        SDL_Texture* texture = FromPixels(rgba->w, rgba->h, packed.data(), true);
+        if (!texture) Log::Errorf("Picture {} cannot be made a texture: {}", name, SDL_GetError());
+        SDL_FreeSurface(rgba);
+        return texture;
+    }
+
+    SDL_Texture* Texture(const std::string& name, const std::unordered_map<std::string, RenderTexture*>& owned) {
+        if (name.empty()) return nullptr;
+        if (auto found = owned.find(name); found != owned.end()) return Target(*found->second);
+        auto found = textures.find(name);
+        if (found == textures.end()) found = textures.emplace(name, name[0] == '#' ? nullptr : Load(name)).first;
+        return found->second;
+    }
+
+    void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
+        if (auto found = textures.find(name); found != textures.end() && found->second)
+            SDL_DestroyTexture(found->second);
+        textures[name] = FromPixels(width, height, rgba, true);
+    }
+
+    SDL_Texture* Target(RenderTexture& texture) {
+        if (auto found = targets.find(&texture); found != targets.end()) return found->second;
+        SDL_Texture* made = SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                              texture.Width(), texture.Height());
+        if (!made) {
+            Log::Errorf("A render texture of {} x {} cannot be made: {}", texture.Width(), texture.Height(),
+                        SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(made, premultiplied);
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        texture.SetNative(made);
+        targets.emplace(&texture, made);
+        return made;
+    }
+
+    void Forget(const RenderTexture& texture) {
+        if (auto found = targets.find(&texture); found != targets.end()) {
+            SDL_DestroyTexture(found->second);
+            targets.erase(found);
+        }
+    }
+
+    // Draws the passes; those of the window go to `windowTarget` (none: the window itself).
+    int Draw(const DrawList& list, const std::unordered_map<std::string, RenderTexture*>& owned,
+             SDL_Texture* windowTarget, bool onlyTargets = false) {
+        int calls = 0;
+        for (const DrawPass& pass : list.passes) {
+            if (!pass.target) continue;
+            SDL_Texture* target = Target(*pass.target);
+            if (!target || SDL_SetRenderTarget(display, target) != 0) continue;
+            SDL_RenderSetClipRect(display, nullptr);
+            const auto& clear = pass.clears ? pass.clearColor : std::array<uint8_t, 4>{0, 0, 0, 0};
+            SDL_SetRenderDrawColor(display, clear[0], clear[1], clear[2], clear[3]);
+            SDL_RenderClear(display);
+            calls += DrawBatches(list, pass, owned);
+        }
+        if (onlyTargets) {
+            SDL_SetRenderTarget(display, nullptr);
+            return calls;
+        }
+        SDL_SetRenderTarget(display, windowTarget);
+        SDL_RenderSetClipRect(display, nullptr);
+        SDL_SetRenderDrawColor(display, 0, 0, 0, 255);
+        SDL_RenderClear(display);
+        for (const DrawPass& pass : list.passes) {
+            if (pass.target) continue;
+            if (pass.clears) {
+                const SDL_Rect area{pass.area.x, pass.area.y, pass.area.width, pass.area.height};
+                SDL_RenderSetClipRect(display, &area);
+                SDL_SetRenderDrawBlendMode(display, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(display, pass.clearColor[0], pass.clearColor[1], pass.clearColor[2], 255);
+                SDL_RenderFillRect(display, &area);
+            }
+            calls += DrawBatches(list, pass, owned);
+        }
+        return calls;
+    }
+
+    std::vector<uint8_t> Read(int width, int height) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+        SDL_RenderSetClipRect(display, nullptr);
+        if (SDL_RenderReadPixels(display, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+            Log::Errorf("The picture cannot be read back: {}", SDL_GetError());
+            pixels.clear();
+        }
+        return pixels;
+    }
+
+    SDL_Renderer* display;
+
+private:
+    int DrawBatches(const DrawList& list, const DrawPass& pass,
+                    const std::unordered_map<std::string, RenderTexture*>& owned) {
+        int calls = 0;
+        SDL_SetRenderDrawBlendMode(display, premultiplied);
+        for (const DrawBatch& batch : pass.batches) {
+            SDL_Texture* texture = Texture(batch.texture, owned);
+            if (!texture && !batch.texture.empty()) continue;
+            const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+            SDL_RenderSetClipRect(display, &clip);
+            const DrawVertex* first = list.vertices.data() + batch.firstVertex;
+            SDL_RenderGeometryRaw(display, texture, &first->position.x, sizeof(DrawVertex),
+                                  reinterpret_cast<const SDL_Color*>(first->color.data()), sizeof(DrawVertex),
+                                  &first->uv.x, sizeof(DrawVertex), static_cast<int>(batch.vertexCount),
+                                  list.indices.data() + batch.firstIndex, static_cast<int>(batch.indexCount),
+                                  sizeof(int));
+            ++calls;
+        }
+        return calls;
+    }
+
+    SDL_BlendMode premultiplied;
+    std::unordered_map<std::string, SDL_Texture*> textures;  // none: failed, reported once
+    std::unordered_map<const RenderTexture*, SDL_Texture*> targets;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// Building the list.
+
+namespace {
+
+struct Candidate {
+    Drawable* drawable;
+    float z;
+    size_t treeIndex;
+};
+
+void Gather(Object& object, std::vector<Candidate>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    for (Drawable* drawable : object.GetAll<Drawable>())
+        if (drawable->Enabled()) out.push_back({drawable, object.WorldPosition().z, out.size()});
+    for (Object* child : object.Children()) Gather(*child, out);
+}
+
+std::array<uint8_t, 4> Premultiplied(const Color& color) {
+    const float alpha = std::clamp(color.a, 0.f, 1.f);
+    auto channel = [](float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+    return {channel(color.r * alpha), channel(color.g * alpha), channel(color.b * alpha), channel(alpha)};
+}
+
+PixelRect ToPixels(const Bounds& bounds, const glm::mat4& toPixels) {
+    const glm::vec2 a = glm::vec2(toPixels * glm::vec4(bounds.min, 0, 1));
+    const glm::vec2 b = glm::vec2(toPixels * glm::vec4(bounds.max, 0, 1));
+    const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    const int x = static_cast<int>(std::floor(lo.x + 1e-3f)), y = static_cast<int>(std::floor(lo.y + 1e-3f));
+    return {x, y, static_cast<int>(std::ceil(hi.x - 1e-3f)) - x, static_cast<int>(std::ceil(hi.y - 1e-3f)) - y};
+}
+
+// Receives one drawable's triangles into the pass, merging them into the last batch when they share its
+// texture and clip, and dropping those wholly outside the clip.
+class PassSink final : public DrawSink {
+public:
+    PassSink(DrawList& list, DrawPass& pass) : list(list), pass(pass) {}
+
+    glm::mat4 toPixels{1};
+    PixelRect clip;
+
+    void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
+                   size_t indexCount) override {
+        if (vertexCount == 0 || indexCount == 0) return;
+        const size_t start = list.vertices.size();
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (size_t i = 0; i < vertexCount; ++i) {
+            const glm::vec2 at = glm::vec2(toPixels * glm::vec4(vertices[i].position, 1));
+            lo = glm::min(lo, at);
+            hi = glm::max(hi, at);
+            list.vertices.push_back({at, vertices[i].uv, Premultiplied(vertices[i].color)});
+        }
+        if (hi.x <= clip.x || lo.x >= clip.x + clip.width || hi.y <= clip.y || lo.y >= clip.y + clip.height) {
+            list.vertices.resize(start);
+            return;
+        }
+        DrawBatch* batch = pass.batches.empty() ? nullptr : &pass.batches.back();
+        if (!batch || batch->texture != texture || !(batch->clip == clip)) {
+            pass.batches.push_back(
+                {texture, clip, static_cast<uint32_t>(start), 0, static_cast<uint32_t>(list.indices.size()), 0});
+            batch = &pass.batches.back();
+        }
+        const int base = static_cast<int>(batch->vertexCount);
+        for (size_t i = 0; i < indexCount; ++i) list.indices.push_back(base + indices[i]);
+        batch->vertexCount += static_cast<uint32_t>(vertexCount);
+        batch->indexCount += static_cast<uint32_t>(indexCount);
+    }
+
+private:
+    DrawList& list;
+    DrawPass& pass;
+};
+
+}  // namespace
+
+Renderer::Renderer() : world(World::Current()) {
+    hook = world.AddHook(Phase::Draw, [this] { Frame(); });
+}
+
+Renderer::~Renderer() { world.RemoveHook(hook); }
+
+void Renderer::AttachDisplay(SDL_Renderer* display) {
+    backend = display ? std::make_unique<Backend>(display) : nullptr;
+    forceNext = true;
+}
+
+bool Renderer::HasDisplay() const { return backend != nullptr; }
+
+void Renderer::BuildPass(Camera& camera, DrawList& list) {
+    const Screen& screen = world.Service<Screen>();
+    DrawPass& pass = list.passes.emplace_back();
+    pass.target = camera.Target();
+    glm::vec2 offset(0);
+    if (pass.target) {
+        pass.area = {0, 0, pass.target->Width(), pass.target->Height()};
+        renderTextures[pass.target->TextureName()] = pass.target;
+    } else if (camera.FillsWindow()) {
+        pass.area = {0, 0, screen.WindowWidth(), screen.WindowHeight()};
+    } else {
+        pass.area = {screen.OffsetX(), 0, screen.Width(), screen.Height()};
+        offset.x = static_cast<float>(screen.OffsetX());
+    }
+    pass.clears = camera.Clears();
+    pass.clearColor = Premultiplied(Color(glm::vec3(camera.ClearColor()), 1));
+
+    glm::mat4 toPixels = camera.WorldToPixels();
+    toPixels[3][0] += offset.x;
+
+    std::vector<Candidate> candidates;
+    for (Object* root : world.Roots()) Gather(*root, candidates);
+    std::erase_if(candidates, [&](const Candidate& c) { return !camera.Draws(c.drawable->GetObject().Layer()); });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
+            return a.drawable->SortingOrder() < b.drawable->SortingOrder();
+        return a.treeIndex < b.treeIndex;
+    });
+
+    PassSink sink(list, pass);
+    for (const Candidate& candidate : candidates) {
+        PixelRect clip = pass.area;
+        for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
+            for (const RectClip* rectClip : at->GetAll<RectClip>())
+                if (rectClip->Enabled()) clip = clip.Intersect(ToPixels(rectClip->WorldArea(), toPixels));
+        if (clip.Empty()) continue;
+        sink.clip = clip;
+        sink.toPixels = toPixels * candidate.drawable->GetObject().WorldMatrix();
+        candidate.drawable->Emit(sink);
+    }
+}
+
+void Renderer::Frame() {
+    const Screen& screen = world.Service<Screen>();
+    DrawList list;
+    list.windowSize = {screen.WindowWidth(), screen.WindowHeight()};
+    std::vector<Camera*> cameras = world.Service<CameraList>().Sorted();
+    std::stable_partition(cameras.begin(), cameras.end(), [](Camera* camera) { return camera->Target() != nullptr; });
+    for (Camera* camera : cameras)
+        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list);
+    ++stats.framesBuilt;
+    current = std::move(list);
+    const bool changed = forceNext || !hasPresented || !current.SameOnPixelGrid(presented);
+    if (!changed) return;
+    presented = current;
+    hasPresented = true;
+    forceNext = false;
+    ++stats.presents;
+    stats.drawCalls = static_cast<int>(current.BatchCount());
+    stats.triangles = static_cast<int>(current.indices.size() / 3);
+    if (backend) {
+        stats.drawCalls = backend->Draw(current, renderTextures, nullptr);
+        SDL_RenderPresent(backend->display);
+    }
+}
+
+void Renderer::RenderOnce(Camera& camera) {
+    if (!camera.Target()) return;
+    DrawList list;
+    list.windowSize = current.windowSize;
+    BuildPass(camera, list);
+    if (backend) backend->Draw(list, renderTextures, nullptr, true);
+}
+
+std::vector<uint8_t> Renderer::ReadScreen(int& width, int& height) {
+    width = height = 0;
+    if (!backend) return {};
+    const Screen& screen = world.Service<Screen>();
+    width = screen.WindowWidth();
+    height = screen.WindowHeight();
+    SDL_Texture* canvas =
+        SDL_CreateTexture(backend->display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!canvas) {
+        Log::Errorf("The window cannot be captured: {}", SDL_GetError());
+        width = height = 0;
+        return {};
+    }
+    backend->Draw(current, renderTextures, canvas);
+    std::vector<uint8_t> pixels = backend->Read(width, height);
+    SDL_SetRenderTarget(backend->display, nullptr);
+    SDL_DestroyTexture(canvas);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    if (pixels.empty()) width = height = 0;
+    return pixels;
+}
+
+namespace {
+
+bool SavePng(const std::filesystem::path& file, std::vector<uint8_t>& pixels, int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Errorf("A capture for {} cannot be made: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!saved) Log::Errorf("The capture {} cannot be written: {}", file.string(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace
+
+bool Renderer::CaptureScreen(const std::filesystem::path& file) {
+    if (!backend) {
+        Log::Errorf("The capture {} needs a display", file.string());
+        return false;
+    }
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels = ReadScreen(width, height);
+    return !pixels.empty() && SavePng(file, pixels, width, height);
+}
+
+bool Renderer::CaptureTexture(RenderTexture& texture, const std::filesystem::path& file) {
+    if (!backend) {
+        Log::Errorf("The capture {} needs a display", file.string());
+        return false;
+    }
+    SDL_Texture* native = backend->Target(texture);
+    if (!native || SDL_SetRenderTarget(backend->display, native) != 0) return false;
+    std::vector<uint8_t> pixels = backend->Read(texture.Width(), texture.Height());
+    SDL_SetRenderTarget(backend->display, nullptr);
+    if (pixels.empty()) return false;
+    // Back to straight alpha for the file.
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<uint8_t>(std::min(255u, (pixels[i + c] * 255u + alpha / 2) / alpha));
+    }
+    return SavePng(file, pixels, texture.Width(), texture.Height());
+}
+
+void Renderer::SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
+    if (backend) backend->SetPicture(name, width, height, rgba);
+    forceNext = true;
+}
+
+void Renderer::Forget(const RenderTexture& texture) {
+    std::erase_if(renderTextures, [&](const auto& entry) { return entry.second == &texture; });
+    if (backend) backend->Forget(texture);
+}
+
+}  // namespace engine

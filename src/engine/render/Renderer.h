@@ -1,0 +1,131 @@
+// Draws what the cameras see. Each frame (a Phase::Draw hook) it builds a plain-data draw list: the
+// enabled cameras, lowest depth first (cameras drawing into textures before those drawing on the window),
+// each with the active drawables of its layers in the order of Drawable.h, in pixels, clipped and batched
+// by texture. When that list matches the one last presented on the pixel grid, nothing is drawn or
+// presented. With a display the list is rasterised with premultiplied alpha and linear filtering; without
+// one (tests) it is still built and compared, and nothing is rasterised.
+//
+// A world service: the app attaches its display; tests read the list and the counts.
+#pragma once
+
+#include "engine/core/ColorHolder.h"
+#include "engine/render/Camera.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+class RenderTexture;
+
+// Pixels of a drawing surface, from its top left, y down.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersect(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawVertex {
+    glm::vec2 position;  // pixels of the pass's surface
+    glm::vec2 uv;
+    std::array<uint8_t, 4> color;  // premultiplied red, green, blue, alpha
+};
+
+// Triangles that share a texture and a clip: one draw call.
+struct DrawBatch {
+    std::string texture;  // content path, a render texture's name, or empty
+    PixelRect clip;
+    uint32_t firstVertex = 0, vertexCount = 0;
+    uint32_t firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+};
+
+// What one camera draws.
+struct DrawPass {
+    RenderTexture* target = nullptr;  // none: the window
+    PixelRect area;                   // the part of the surface the camera covers
+    bool clears = false;
+    std::array<uint8_t, 4> clearColor{0, 0, 0, 255};
+    std::vector<DrawBatch> batches;
+};
+
+struct DrawList {
+    glm::ivec2 windowSize{0};
+    std::vector<DrawPass> passes;
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+
+    size_t BatchCount() const;
+    // Equal once positions are rounded to whole pixels, so that sub-pixel creep does not count.
+    bool SameOnPixelGrid(const DrawList& other) const;
+};
+
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // The app's display; none (the default) builds lists only.
+    void AttachDisplay(SDL_Renderer* display);
+    bool HasDisplay() const;
+
+    // Builds this frame's list and presents it when it changed (the draw hook).
+    void Frame();
+    // Makes the next frame present even when its list is unchanged (after pixels of a picture changed).
+    void Invalidate() { forceNext = true; }
+
+    const DrawList& Current() const { return current; }
+    struct Stats {
+        long framesBuilt = 0;
+        long presents = 0;
+        int drawCalls = 0;  // of the last presented frame
+        int triangles = 0;
+    };
+    const Stats& GetStats() const { return stats; }
+
+    // Draws one camera (enabled or not) into its target texture now.
+    void RenderOnce(Camera& camera);
+
+    // Writes the window as the current list draws it, or a render texture, to a PNG. False, with an error
+    // in the log, without a display or when the file cannot be written.
+    bool CaptureScreen(const std::filesystem::path& file);
+    bool CaptureTexture(RenderTexture& texture, const std::filesystem::path& file);
+    // The window's pixels as the current list draws it (RGBA, rows from the top); empty without a display.
+    std::vector<uint8_t> ReadScreen(int& width, int& height);
+
+    // A picture made at run time (a glyph page), drawn by textures named `name` (start it with '#').
+    // `rgba` holds width x height pixels with straight alpha.
+    void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba);
+    // A render texture goes away.
+    void Forget(const RenderTexture& texture);
+
+    class Backend;
+
+private:
+    void BuildPass(Camera& camera, DrawList& list);
+    void Rasterise(const DrawList& list, bool present);
+
+    World& world;
+    uint64_t hook = 0;
+    DrawList current;
+    DrawList presented;
+    bool hasPresented = false;
+    bool forceNext = false;
+    Stats stats;
+    std::unique_ptr<Backend> backend;
+    std::unordered_map<std::string, RenderTexture*> renderTextures;
+};
+
+}  // namespace engine
