@@ -176,6 +176,7 @@ void TextRenderer::Emit(DrawSink& sink) const {
                            sprite->rect.XMax() / sprite->atlasSize.x, sprite->rect.YMax() / sprite->atlasSize.y};
         batches.Quad(sprite->texture, placed.rect, uv, Color(1, 1, 1, base.a));
     }
+    glyphs.Publish();
     batches.SendTo(sink);
 }
 

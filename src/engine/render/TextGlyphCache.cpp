@@ -1,5 +1,7 @@
 #include "engine/render/TextGlyphCache.h"
 
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextFont.h"
 
 #include <SDL2/SDL.h>
@@ -32,6 +34,25 @@ const GlyphPage* GlyphCache::Page(std::string_view textureName) const {
     if (error != std::errc() || end != textureName.data() + textureName.size()) return nullptr;
     auto found = pages.find(id);
     return found == pages.end() ? nullptr : &found->second;
+}
+
+void GlyphCache::Publish() {
+    World* world = World::CurrentOrNull();
+    Renderer* renderer = world ? world->FindService<Renderer>() : nullptr;
+    for (auto at = published.begin(); at != published.end();) {
+        if (pages.contains(at->first)) {
+            ++at;
+            continue;
+        }
+        if (renderer) renderer->SetPicture(TextureName(at->first), 0, 0, nullptr);
+        at = published.erase(at);
+    }
+    for (const auto& [id, page] : pages) {
+        auto [known, added] = published.try_emplace(id, 0);
+        if (!added && known->second == page.version) continue;
+        known->second = page.version;
+        if (renderer) renderer->SetPicture(TextureName(id), page.width, page.height, page.pixels.data());
+    }
 }
 
 const GlyphImage& GlyphCache::Glyph(FontFace& font, int pixels, int outlinePixels, char32_t codepoint, long frame) {

@@ -1,9 +1,9 @@
 // Glyph atlases: the pictures that text draws from, rasterised in memory at the pixel size a text is shown
 // at. Each font and pixel size has its own pages; a size that no text has drawn for a while is dropped.
 //
-// A page is a texture named TEXTURE_PREFIX and a number ("#glyphs/7"), which is not a content file: its
-// pixels are read with Page(name), and may grow and change between frames (the version says when). Page
-// names are never reused, so a texture whose page reads none can be freed.
+// A page is a texture named TEXTURE_PREFIX and a number ("#glyphs/7"), which is not a content file: the
+// cache hands its pixels to the renderer (Renderer::SetPicture) whenever glyphs were added, and an empty
+// picture in its place when the page is dropped. Page names are never reused.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,9 @@ public:
     // frame marks the size as used; sizes left unused are dropped at most once a frame.
     const GlyphImage& Glyph(FontFace& font, int pixels, int outlinePixels, char32_t codepoint, long frame);
 
+    // Hands the pages changed since the last call, and those dropped, to the world's renderer.
+    void Publish();
+
     // Sizes held now (font and pixels), for tests and diagnostics.
     size_t SizeCount() const { return sets.size(); }
     size_t PageCount() const { return pages.size(); }
@@ -80,6 +83,7 @@ private:
 
     std::map<SetKey, Set> sets;
     std::unordered_map<int, GlyphPage> pages;
+    std::unordered_map<int, uint64_t> published;  // page and the version the renderer has
     int lastPage = 0;
     long lastSweep = -1;
 };
