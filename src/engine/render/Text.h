@@ -43,6 +43,7 @@ public:
 
     Rect LocalRect() const override;
     void Emit(DrawSink& sink) const override;
+    void FitToRect(glm::vec2 rectSize, glm::vec2 rectPivot) override { SetBoxSize(rectSize), SetPivot(rectPivot); }
 
 private:
     std::string text;
