@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float REST_DISTANCE = 0.01f;
+constexpr float REST_DISTANCE = 0.5f;       // half a design pixel: closer than this to an end is at it
 constexpr float DRAG_VELOCITY_FOLLOW = 10;  // how quickly the measured speed follows the finger, per second
 constexpr float RUBBER_BAND = 0.55f;
 
