@@ -95,8 +95,8 @@ TEST_F(CanvasTest, TheScalerFitsTheReferenceToTallAndWideScreens) {
         {"half size, by width", 540, 960, Canvas::MATCH_WIDTH, 0.5f},
     };
     for (const Case& c : cases) {
-        World().Service<Screen>().SetWindowSize(c.width, c.height);
         canvas->SetMatch(c.match);
+        World().Service<Screen>().SetWindowSize(c.width, c.height);  // fitted again on the next frame
         test.Frame();
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4) << c.what;
         EXPECT_NEAR(canvas->Size().x, c.width / c.scale, 1e-2) << c.what;

@@ -109,6 +109,14 @@ TEST_F(PointerRouterTest, TheTopCameraWithAHitBlocksTheOnesBelow) {
     popupCamera.SetEnabled(false);
     driver.TapAt(Pixel({0, 0}));
     EXPECT_EQ(journal, (Journal{"Popup.Click", "Aside.Click", "World.Click"}));
+
+    // One camera's hits, limited to some layers (tiles on their own layer, say).
+    Object& tile = Target("Tile", {0, 0, -1}, 10);
+    camera->SetCullingMask(camera->CullingMask() | 1u << 10);
+    const PointerRouter& router = GetInput().Router();
+    EXPECT_EQ(router.HitTest(*camera, Pixel({0, 0})).object, &tile);
+    EXPECT_EQ(router.HitTest(*camera, Pixel({0, 0}), 1u << 0).object->Name(), "World");
+    EXPECT_FALSE(router.HitTest(*camera, Pixel({4, 4}), 1u << 10));
 }
 
 TEST_F(PointerRouterTest, TheTopmostTargetIsTheNearestThenTheLaterDrawn) {
