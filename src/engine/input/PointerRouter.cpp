@@ -1,5 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
@@ -87,6 +88,28 @@ bool InSubtree(const Object* object, const Object* root) {
 }
 
 PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
+
+// Calls the handler's step for the event; what it throws is logged and ends that call only.
+void Deliver(Component& component, PointerEvent& event) {
+    PointerHandler& handler = *AsHandler(&component);
+    try {
+        switch (event.kind) {
+            case PointerEventKind::Enter: handler.OnPointerEnter(event); break;
+            case PointerEventKind::Exit: handler.OnPointerExit(event); break;
+            case PointerEventKind::Down: handler.OnPointerDown(event); break;
+            case PointerEventKind::Up: handler.OnPointerUp(event); break;
+            case PointerEventKind::Click: handler.OnPointerClick(event); break;
+            case PointerEventKind::BeginDrag: handler.OnBeginDrag(event); break;
+            case PointerEventKind::Drag: handler.OnDrag(event); break;
+            case PointerEventKind::EndDrag: handler.OnEndDrag(event); break;
+            case PointerEventKind::Scroll: handler.OnScroll(event); break;
+        }
+    } catch (const std::exception& error) {
+        Log::Errorf("A pointer handler on {} threw: {}", component.GetObject().Name(), error.what());
+    } catch (...) {
+        Log::Errorf("A pointer handler on {} threw an unknown exception", component.GetObject().Name());
+    }
+}
 
 }  // namespace
 
@@ -198,17 +221,15 @@ void PointerRouter::SetHover(const Hit& hit, glm::vec2 position) {
     Component* before = world.ResolveComponent(hoverHandler);
     hoverHandler = nowId;
     if (before && before->IsActiveAndEnabled()) {
-        PointerHandler* handler = AsHandler(before);
-        if (handler && handler->Handles(PointerEventKind::Exit)) {
+        if (AsHandler(before)->Handles(PointerEventKind::Exit)) {
             PointerEvent event = MakeEvent(PointerEventKind::Exit, position, target, hit.camera);
-            handler->OnPointerExit(event);
+            Deliver(*before, event);
         }
     }
     if (now && now->IsActiveAndEnabled()) {
-        PointerHandler* handler = AsHandler(now);
-        if (handler->Handles(PointerEventKind::Enter)) {
+        if (AsHandler(now)->Handles(PointerEventKind::Enter)) {
             PointerEvent event = MakeEvent(PointerEventKind::Enter, position, target, hit.camera);
-            handler->OnPointerEnter(event);
+            Deliver(*now, event);
         }
     }
 }
@@ -225,7 +246,7 @@ void PointerRouter::Down(const PointerInput& input) {
     pressCamera = hit.camera ? hit.camera->Id() : 0;
     if (Component* component = FindHandler(target, PointerEventKind::Down)) {
         PointerEvent event = MakeEvent(PointerEventKind::Down, input.position, target, hit.camera);
-        AsHandler(component)->OnPointerDown(event);
+        Deliver(*component, event);
     }
 }
 
@@ -241,7 +262,7 @@ void PointerRouter::Move(glm::vec2 position) {
     if (!component || !component->IsActiveAndEnabled()) return;
     PointerEvent event = MakeEvent(PointerEventKind::Drag, position, hoverObject.Get(), nullptr);
     event.delta = delta;
-    AsHandler(component)->OnDrag(event);
+    Deliver(*component, event);
 }
 
 void PointerRouter::BeginDrag(glm::vec2 position) {
@@ -251,7 +272,7 @@ void PointerRouter::BeginDrag(glm::vec2 position) {
         dragging = true;
         PointerEvent event = MakeEvent(PointerEventKind::BeginDrag, position, hoverObject.Get(), nullptr);
         event.delta = position - pressPosition;
-        AsHandler(component)->OnBeginDrag(event);
+        Deliver(*component, event);
         if (!event.handOff) break;
         component = FindHandler(component->GetObject().Parent(), PointerEventKind::BeginDrag);
     }
@@ -266,18 +287,18 @@ void PointerRouter::Up(const PointerInput& input) {
     Object* from = pressObject.Get();
     if (Component* component = FindHandler(from, PointerEventKind::Up)) {
         PointerEvent event = MakeEvent(PointerEventKind::Up, input.position, over, hit.camera);
-        AsHandler(component)->OnPointerUp(event);
+        Deliver(*component, event);
     }
     if (dragging) {
         Component* component = world.ResolveComponent(dragHandler);
         if (component && component->IsActiveAndEnabled()) {
             PointerEvent event = MakeEvent(PointerEventKind::EndDrag, input.position, over, hit.camera);
-            AsHandler(component)->OnEndDrag(event);
+            Deliver(*component, event);
         }
     } else if (Component* component = FindHandler(from, PointerEventKind::Click);
                component && InSubtree(over, &component->GetObject())) {
         PointerEvent event = MakeEvent(PointerEventKind::Click, input.position, over, hit.camera);
-        AsHandler(component)->OnPointerClick(event);
+        Deliver(*component, event);
     }
     pressed = false;
     dragging = false;
@@ -292,7 +313,7 @@ void PointerRouter::Scroll(const PointerInput& input) {
     if (Component* component = FindHandler(target, PointerEventKind::Scroll)) {
         PointerEvent event = MakeEvent(PointerEventKind::Scroll, input.position, target, hit.camera);
         event.scroll = input.scroll;
-        AsHandler(component)->OnScroll(event);
+        Deliver(*component, event);
     }
 }
 

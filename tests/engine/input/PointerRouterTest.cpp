@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -274,6 +275,25 @@ TEST_F(PointerRouterTest, HandlersDestroyedMidPressAreSkipped) {
     EXPECT_EQ(journal, (Journal{"A.Down"}));
 }
 
+TEST_F(PointerRouterTest, AThrowingHandlerEndsOnlyItsOwnCall) {
+    struct Thrower : Component, PointerHandler {
+        bool Handles(PointerEventKind kind) const override { return kind == PointerEventKind::Click; }
+        void OnPointerClick(PointerEvent&) override { throw std::runtime_error("boom"); }
+    };
+    std::vector<std::string> errors;
+    Log::SetHandler([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    Target("Bad", {0, 0, 0}, 0, {PointerEventKind::Up}).Add<Thrower>();
+    Target("Good", {4, 0, 0});
+    driver.TapAt(Pixel({0, 0}));
+    driver.TapAt(Pixel({4, 0}));
+    Log::SetHandler(nullptr);
+    EXPECT_EQ(journal, (Journal{"Bad.Up", "Good.Click"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Bad"), std::string::npos);
+}
+
 TEST(Input, KeysAndTheBackKeyAnswerForOneFrame) {
     testing_support::TestWorld test;
     Input& input = test.World().Service<Input>();
@@ -294,6 +314,17 @@ TEST(Input, KeysAndTheBackKeyAnswerForOneFrame) {
     test.Frame();
     EXPECT_TRUE(input.BackPressed());
     EXPECT_TRUE(input.BackReleased());
+
+    // What a screen sees in its Update when the driver goes back: one release, on one frame.
+    struct BackCounter : Component {
+        void Update() override { released += GetWorld().Service<Input>().BackReleased(); }
+        int released = 0;
+    };
+    auto& counter = test.World().CreateObject("Screen").Add<BackCounter>();
+    testing_support::Driver driver(test);
+    driver.Back();
+    test.Frames(3);
+    EXPECT_EQ(counter.released, 1);
 }
 
 TEST(Input, SdlEventsBecomeOnePointerInScreenPixels) {
