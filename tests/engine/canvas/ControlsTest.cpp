@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 
 #include <gtest/gtest-spi.h>
@@ -74,6 +75,19 @@ TEST_F(ButtonTest, ANonInteractableButtonIgnoresPressesAndADisabledOneRestsAtOnc
     button->SetEnabled(false);
     EXPECT_NEAR(button->GetObject().LocalScale().x, 1, 1e-5);
     EXPECT_EQ(face->GetColor(), Color(1, 1, 1, 1));
+}
+
+TEST_F(ButtonTest, OnAHalfSizeWindowThePressLandsWhereTheButtonIsDrawn) {
+    Box("Corner", {0, 0}, {100, 100}).Set({1, 0}, {1, 0}, {1, 0}, {0, 0}, {100, 100});
+    Subscription corner = World().FindObject("Corner")->Add<Button>().onClick.Connect([this] { clicked += 10; });
+    World().Service<Screen>().SetWindowSize(540, 960);
+    test.Frame();
+    driver.TapAt({270, 480});
+    EXPECT_EQ(clicked, 1);
+    driver.TapAt({520, 940});  // 20 screen pixels are 40 canvas units in from the corner
+    EXPECT_EQ(clicked, 11);
+    EXPECT_TRUE(driver.Press("Corner"));
+    EXPECT_EQ(clicked, 21);
 }
 
 TEST_F(ButtonTest, PressByNameSaysWhyItCannot) {
