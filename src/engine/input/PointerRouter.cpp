@@ -125,7 +125,7 @@ PointerRouter::Hit PointerRouter::HitTest(const Camera& camera, glm::vec2 pixel,
     std::optional<Candidate> best;
     for (PointerTarget* target : targets) {
         Object& object = target->GetObject();
-        if (!camera.Draws(object.Layer()) || !((layerMask >> object.Layer()) & 1u)) continue;
+        if (!camera.Sees(object) || !((layerMask >> object.Layer()) & 1u)) continue;
         const auto area = target->PointerArea();
         if (!area) continue;
         const auto local = LocalPointOnPlane(object, world);
