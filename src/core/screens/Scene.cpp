@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
@@ -280,6 +281,18 @@ engine::Bounds Scene::GetBound(const engine::Object* object) {
 }
 
 glm::vec2 Scene::GetCameraSizeInWorldSpace(const engine::Camera& camera) { return camera.VisibleSize(); }
+
+void Scene::BlockBanner(engine::Camera& camera) {
+    constexpr float BANNER_SHARE = 0.078125f;
+    engine::Object& object = camera.GetObject();
+    auto* shield = object.Get<engine::BoxCollider>();
+    if (!shield) shield = &object.Add<engine::BoxCollider>();
+    const glm::vec2 view = camera.VisibleSize();
+    const float height = view.y * BANNER_SHARE;
+    shield->SetSize({view.x, height, 0});
+    shield->SetCenter({0, -view.y / 2 + height / 2, 0});
+    shield->SetEnabled(true);
+}
 
 // ---- scene changes ----
 
