@@ -62,7 +62,7 @@ Audio::Audio() : world(World::Current()) {
     scratch.resize(static_cast<size_t>(SCRATCH_FRAMES) * AudioClip::CHANNELS);
     const bool headless = world.Config().headless;
     OpenDevice(headless);
-    SetOutput(headless ? Output::CLOCK : Output::DEVICE);
+    SetOutput(headless ? Output::Clock : Output::Device);
 }
 
 Audio::~Audio() {
@@ -74,7 +74,7 @@ Audio::~Audio() {
     loaderWake.notify_all();
     if (loader.joinable()) loader.join();
     if (adoptHook) world.RemoveHook(adoptHook);
-    SetOutput(Output::MANUAL);
+    SetOutput(Output::Manual);
 }
 
 bool Audio::OpenDevice(bool dummyOnly) {
@@ -115,7 +115,7 @@ bool Audio::OpenDevice(bool dummyOnly) {
 }
 
 void Audio::SetOutput(Output value) {
-    if (value == Output::DEVICE && !deviceOpen) value = Output::CLOCK;
+    if (value == Output::Device && !deviceOpen) value = Output::Clock;
     if (hooked) {
         // Takes SDL's audio lock, so no buffer is being mixed once this returns.
         Mix_HookMusic(nullptr, nullptr);
@@ -127,10 +127,10 @@ void Audio::SetOutput(Output value) {
     }
     output = value;
     pendingFrames = 0;
-    if (value == Output::DEVICE) {
+    if (value == Output::Device) {
         Mix_HookMusic(&Feed, &mixer);
         hooked = true;
-    } else if (value == Output::CLOCK) {
+    } else if (value == Output::Clock) {
         clockHook = world.AddHook(Phase::BeginFrame, [this] { Pull(world.GetTime().UnscaledDeltaTime()); });
     }
 }
