@@ -123,7 +123,7 @@ TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
     test.Restart();
     world().Service<Content>().SetRoot(content.Path());
     ASSERT_TRUE(audio().HasDevice());
-    audio().SetOutput(Audio::Output::Device);
+    audio().SetOutput(Audio::Output::DEVICE);
     auto& source = Source(AudioClip::Load("Sounds/a.wav"));
     source.Play();
     const auto start = std::chrono::steady_clock::now();
