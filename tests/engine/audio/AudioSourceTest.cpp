@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "testing/TestWorld.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +114,22 @@ TEST_F(AudioSourceTest, MissingOrBrokenClipsAreErrorsThatNameThePath) {
     auto& source = Source(nullptr);
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
+    WriteWav(content.Path() / "Sounds/a.wav", 48000, 480, 0.5f);
+    ASSERT_TRUE(AudioClip::Load("Sounds/a.wav"));
+    SDL_Quit();
+    test.Restart();
+    world().Service<Content>().SetRoot(content.Path());
+    ASSERT_TRUE(audio().HasDevice());
+    audio().SetOutput(Audio::Output::DEVICE);
+    auto& source = Source(AudioClip::Load("Sounds/a.wav"));
+    source.Play();
+    const auto start = std::chrono::steady_clock::now();
+    while (source.IsPlaying() && std::chrono::steady_clock::now() - start < std::chrono::seconds(1))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(source.IsPlaying()) << "the card's thread runs again";
 }
 
 TEST_F(AudioSourceTest, PreloadedClipsDecodeOnTheLoaderAndJoinTheCache) {
