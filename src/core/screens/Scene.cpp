@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
@@ -280,6 +282,18 @@ engine::Bounds Scene::GetBound(const engine::Object* object) {
 
 glm::vec2 Scene::GetCameraSizeInWorldSpace(const engine::Camera& camera) { return camera.VisibleSize(); }
 
+void Scene::BlockBanner(engine::Camera& camera) {
+    constexpr float BANNER_SHARE = 0.078125f;
+    engine::Object& object = camera.GetObject();
+    auto* shield = object.Get<engine::BoxCollider>();
+    if (!shield) shield = &object.Add<engine::BoxCollider>();
+    const glm::vec2 view = camera.VisibleSize();
+    const float height = view.y * BANNER_SHARE;
+    shield->SetSize({view.x, height, 0});
+    shield->SetCenter({0, -view.y / 2 + height / 2, 0});
+    shield->SetEnabled(true);
+}
+
 // ---- scene changes ----
 
 void Scene::ChangeTo(const std::string& sceneName, const engine::Any& param) {
@@ -416,7 +430,19 @@ void Scene::Unlock() {
 
 bool Scene::IsLocked() { return SceneState::Get().isLocked; }
 bool Scene::EnableAndroidEscapeEvent() { return SceneState::Get().enableAndroidEscapeEvent; }
-void Scene::SetEnableAndroidEscapeEvent(bool on) { SceneState::Get().enableAndroidEscapeEvent = on; }
+void Scene::SetEnableAndroidEscapeEvent(bool on) {
+    SceneState& state = SceneState::Get();
+    engine::World& world = engine::World::Current();
+    // Once a frame, after the frame's input has been read.
+    if (state.escapeHook) world.RemoveHook(state.escapeHook);
+    state.escapeHook = 0;
+    state.enableAndroidEscapeEvent = on;
+    if (!on) return;
+    engine::Input& input = world.Service<engine::Input>();
+    state.escapeHook = world.AddHook(engine::Phase::BeginFrame, [&world, &input] {
+        OnInputUpdate(static_cast<float>(world.GetTime().DeltaTime()), input.BackReleased());
+    });
+}
 
 void Scene::OnInputUpdate(float delta, bool backReleased) {
     SceneState& state = SceneState::Get();

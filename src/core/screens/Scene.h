@@ -92,6 +92,8 @@ public:
     static engine::Bounds GetRenderBound(const engine::Object* object);
     static engine::Bounds GetBound(const engine::Object* object);
     static glm::vec2 GetCameraSizeInWorldSpace(const engine::Camera& camera);
+    // A touch shield along the bottom of the camera's view, where the banner sits.
+    static void BlockBanner(engine::Camera& camera);
 
     // Scene changes.
     static void ChangeTo(const std::string& sceneName, const engine::Any& param = {});
