@@ -151,6 +151,14 @@ TEST_F(TextTest, WrapsAtWordsInsideTheBoxWidthAndKeepsLinesApart) {
     EXPECT_GT(text.PreferredSize().x, 360);
     EXPECT_NEAR(text.PreferredSize().y, (Font().Ascent() - Font().Descent()) * 40, 1e-3);
 
+    // Line spacing scales the step between baselines.
+    TextStyle spaced{40, {360, 0}};
+    spaced.lineSpacing = 1.5f;
+    const TextLayout airy = LayOutText(Font(), ParseText(words, true), spaced, {});
+    ASSERT_EQ(airy.lineWidths.size(), layout.lineWidths.size());
+    EXPECT_NEAR(airy.blockSize.y - layout.blockSize.y, 0.5f * Font().LineSkip() * 40 * (layout.lineWidths.size() - 1),
+                1e-3);
+
     // A line break is kept, and a word longer than the box stands alone on its line.
     const TextLayout broken = LayOutText(Font(), ParseText("a\nUnbreakablewordhere b", true), {40, {200, 0}}, {});
     ASSERT_EQ(broken.lineWidths.size(), 3u);
