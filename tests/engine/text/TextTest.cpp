@@ -278,6 +278,19 @@ TEST_F(TextTest, SpriteTagPlacesTheAtlasSpriteInlineAsTallAsTheLine) {
     EXPECT_LT(sprites[0].area.y, before.y);
     EXPECT_GT(sprites[0].area.YMax(), before.YMax());
     EXPECT_NEAR(text.PreferredSize().x, sprites[1].area.XMax() - text.LocalRect().x, 1e-3);
+
+    // A sprite the atlas lacks is reported by name, takes no room and draws nothing.
+    std::vector<std::string> errors;
+    Log::SetHandler([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    TextRenderer& missing = MakeText(R"(a<sprite name="Icons/gem">b)");
+    const std::vector<Quad> drawn = Emitted(missing);
+    Log::SetHandler(nullptr);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(missing.PreferredSize().x, MakeText("ab").PreferredSize().x, 1e-3);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("Icons/gem"), std::string::npos);
 }
 
 TEST_F(TextTest, MissingFontIsAnErrorNamingItsPathAndDrawsNothing) {
