@@ -104,8 +104,10 @@ std::optional<int> App::Open() {
         Fail(fmt::format("nothing can draw on the display ({})", SDL_GetError()));
         return 3;
     }
-    if (config.windowSize.x <= 0) PlaceWindow();
-    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    if (config.windowSize.x <= 0) {
+        PlaceWindow();
+        SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    }
 
     if (!config.clock) {
         ownClock = std::make_unique<SystemClock>();
@@ -130,6 +132,7 @@ std::optional<int> App::Open() {
     SetIcon();
     if (!config.hidden) SDL_ShowWindow(window);
 
+    stopSignal = 0;
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
     return std::nullopt;
