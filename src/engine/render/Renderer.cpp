@@ -245,11 +245,7 @@ private:
 
 namespace {
 
-struct Candidate {
-    Drawable* drawable;
-    float z;
-    size_t treeIndex;
-};
+using Candidate = Renderer::Candidate;
 
 void Gather(Object& object, std::vector<Candidate>& out) {
     if (!object.ActiveInHierarchy()) return;
@@ -328,7 +324,7 @@ void Renderer::AttachDisplay(SDL_Renderer* display) {
 
 bool Renderer::HasDisplay() const { return backend != nullptr; }
 
-void Renderer::BuildPass(Camera& camera, DrawList& list) {
+void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables) {
     const Screen& screen = world.Service<Screen>();
     DrawPass& pass = list.passes.emplace_back();
     pass.target = camera.Target();
@@ -348,18 +344,9 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
     glm::mat4 toPixels = camera.WorldToPixels();
     toPixels[3][0] += offset.x;
 
-    std::vector<Candidate> candidates;
-    for (Object* root : world.Roots()) Gather(*root, candidates);
-    std::erase_if(candidates, [&](const Candidate& c) { return !camera.Draws(c.drawable->GetObject().Layer()); });
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
-            return a.drawable->SortingOrder() < b.drawable->SortingOrder();
-        return a.treeIndex < b.treeIndex;
-    });
-
     PassSink sink(list, pass);
-    for (const Candidate& candidate : candidates) {
+    for (const Candidate& candidate : drawables) {
+        if (!camera.Draws(candidate.drawable->GetObject().Layer())) continue;
         PixelRect clip = pass.area;
         for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
             for (const RectClip* rectClip : at->GetAll<RectClip>())
@@ -371,14 +358,27 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
     }
 }
 
+std::vector<Renderer::Candidate> Renderer::Drawables() const {
+    std::vector<Candidate> drawables;
+    for (Object* root : world.Roots()) Gather(*root, drawables);
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
+            return a.drawable->SortingOrder() < b.drawable->SortingOrder();
+        return a.treeIndex < b.treeIndex;
+    });
+    return drawables;
+}
+
 void Renderer::Frame() {
     const Screen& screen = world.Service<Screen>();
     DrawList list;
     list.windowSize = {screen.WindowWidth(), screen.WindowHeight()};
     std::vector<Camera*> cameras = world.Service<CameraList>().Sorted();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* camera) { return camera->Target() != nullptr; });
+    const auto drawables = Drawables();
     for (Camera* camera : cameras)
-        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list);
+        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list, drawables);
     ++stats.framesBuilt;
     current = std::move(list);
     const bool changed = forceNext || !hasPresented || !current.SameOnPixelGrid(presented);
@@ -399,7 +399,7 @@ void Renderer::RenderOnce(Camera& camera) {
     if (!camera.Target()) return;
     DrawList list;
     list.windowSize = current.windowSize;
-    BuildPass(camera, list);
+    BuildPass(camera, list, Drawables());
     if (backend) backend->Draw(list, renderTextures, nullptr, true);
 }
 

@@ -27,6 +27,7 @@ namespace engine {
 
 class World;
 class RenderTexture;
+class Drawable;
 
 // Pixels of a drawing surface, from its top left, y down.
 struct PixelRect {
@@ -112,9 +113,16 @@ public:
     void Forget(const RenderTexture& texture);
 
     class Backend;
+    // A drawable in drawing order.
+    struct Candidate {
+        Drawable* drawable;
+        float z;
+        size_t treeIndex;
+    };
 
 private:
-    void BuildPass(Camera& camera, DrawList& list);
+    std::vector<Candidate> Drawables() const;
+    void BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables);
     void Rasterise(const DrawList& list, bool present);
 
     World& world;
