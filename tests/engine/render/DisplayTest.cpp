@@ -162,3 +162,30 @@ TEST_F(DisplayTest, AMissingPictureIsAnErrorNamingItAndDrawsNothing) {
     ASSERT_FALSE(pixels.empty());
     EXPECT_EQ(At(pixels, WIDTH / 2, HEIGHT / 2)[1], 255);
 }
+
+TEST_F(DisplayTest, PulledPicturesAreUploadedAgainWhenTheirVersionChanges) {
+    uint64_t version = 1;
+    std::vector<uint8_t> pixels(8 * 8 * 4);
+    auto paint = [&](uint8_t r, uint8_t g, uint8_t b) {
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = b, pixels[i + 3] = 255;
+    };
+    paint(255, 0, 0);
+    World().Service<Renderer>().AddPictureSource("#page/", [&](std::string_view) {
+        return std::optional<Renderer::RuntimePicture>({8, 8, pixels.data(), version});
+    });
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-3, -3, 0}, {3, -3, 0}, {-3, 3, 0}, {3, 3, 0}};
+    quad->uvs = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    quad->triangles = {0, 1, 3, 0, 3, 2};
+    quad->texture = "#page/1";
+    World().CreateObject("page").Add<MeshRenderer>().SetMesh(quad);
+    test.Frame();
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[0], 255);
+    paint(0, 255, 0);
+    version = 2;
+    test.Frame();
+    const auto after = Pixels();
+    EXPECT_EQ(At(after, WIDTH / 2, HEIGHT / 2)[0], 0);
+    EXPECT_EQ(At(after, WIDTH / 2, HEIGHT / 2)[1], 255);
+}

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -306,4 +307,24 @@ TEST(CameraScaleModes, FitTheDesignScreenToEachShape) {
         EXPECT_NEAR(back.x, 2.5f, 1e-3);
         EXPECT_NEAR(back.y, -3, 1e-3);
     }
+}
+
+TEST_F(DrawListTest, APulledPictureThatChangesIsPresentedAgain) {
+    uint64_t version = 1;
+    std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+    renderer.AddPictureSource("#page/", [&](std::string_view name) -> std::optional<Renderer::RuntimePicture> {
+        if (name != "#page/1") return std::nullopt;
+        return Renderer::RuntimePicture{4, 4, pixels.data(), version};
+    });
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    quad->uvs = {{0, 1}, {1, 1}, {0, 0}};
+    quad->triangles = {0, 1, 2};
+    quad->texture = "#page/1";
+    World().CreateObject("glyphs").Add<MeshRenderer>().SetMesh(quad);
+    test.Frames(2);
+    EXPECT_EQ(Presents(), 1);
+    version = 2;
+    test.Frames(2);
+    EXPECT_EQ(Presents(), 2);
 }
