@@ -8,7 +8,8 @@ namespace testing_support {
 
 ScratchFolder::ScratchFolder() {
     std::random_device device;
-    path = std::filesystem::temp_directory_path() / ("lumora-test-" + std::to_string(device()) + std::to_string(device()));
+    path =
+        std::filesystem::temp_directory_path() / ("lumora-test-" + std::to_string(device()) + std::to_string(device()));
     std::filesystem::create_directories(path);
 }
 

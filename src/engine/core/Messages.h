@@ -24,12 +24,10 @@ template <class T>
 class MessageTable {
 public:
     struct Entry {
-        Entry(std::string_view name, void (T::*method)()) : name(name), call([method](T& self, const Any&) {
-            (self.*method)();
-        }) {}
-        Entry(std::string_view name, void (T::*method)(const Any&)) : name(name), call([method](T& self, const Any& arg) {
-            (self.*method)(arg);
-        }) {}
+        Entry(std::string_view name, void (T::*method)())
+            : name(name), call([method](T& self, const Any&) { (self.*method)(); }) {}
+        Entry(std::string_view name, void (T::*method)(const Any&))
+            : name(name), call([method](T& self, const Any& arg) { (self.*method)(arg); }) {}
         std::string_view name;
         std::function<void(T&, const Any&)> call;
     };

@@ -174,7 +174,9 @@ glm::vec3 Object::WorldScale() const {
     return {glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])), glm::length(glm::vec3(matrix[2]))};
 }
 
-glm::vec3 Object::TransformPoint(const glm::vec3& local) const { return glm::vec3(WorldMatrix() * glm::vec4(local, 1)); }
+glm::vec3 Object::TransformPoint(const glm::vec3& local) const {
+    return glm::vec3(WorldMatrix() * glm::vec4(local, 1));
+}
 
 glm::vec3 Object::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(glm::inverse(WorldMatrix()) * glm::vec4(point, 1));
@@ -228,7 +230,8 @@ bool Object::Broadcast(std::string_view message, const Any& arg, Delivery delive
     std::vector<ObjectRef> below(children.begin(), children.end());
     for (const ObjectRef& child : below)
         if (Object* alive = child.Get()) received = alive->Broadcast(message, arg, Delivery::Optional) || received;
-    if (!received && delivery == Delivery::Required) Log::Errorf("BroadcastMessage {} has no receiver! ({})", message, name);
+    if (!received && delivery == Delivery::Required)
+        Log::Errorf("BroadcastMessage {} has no receiver! ({})", message, name);
     return received;
 }
 

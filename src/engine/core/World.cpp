@@ -172,7 +172,8 @@ std::vector<Object*> World::FindObjectsWithTag(std::string_view tag) const {
         stack.pop_back();
         if (!object->ActiveInHierarchy()) continue;
         if (object->Tag() == tag) found.push_back(object);
-        for (auto child = object->Children().rbegin(); child != object->Children().rend(); ++child) stack.push_back(*child);
+        for (auto child = object->Children().rbegin(); child != object->Children().rend(); ++child)
+            stack.push_back(*child);
     }
     return found;
 }
@@ -282,21 +283,18 @@ void World::ForEachComponent(F&& call) {
 }
 
 void World::NotifyPause(bool paused) {
-    ForEachComponent([&](Component& component) {
-        Guarded("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
-    });
+    ForEachComponent(
+        [&](Component& component) { Guarded("OnApplicationPause", [&] { component.OnApplicationPause(paused); }); });
 }
 
 void World::NotifyFocus(bool focused) {
-    ForEachComponent([&](Component& component) {
-        Guarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
-    });
+    ForEachComponent(
+        [&](Component& component) { Guarded("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); }); });
 }
 
 void World::NotifyQuit() {
-    ForEachComponent([&](Component& component) {
-        Guarded("OnApplicationQuit", [&] { component.OnApplicationQuit(); });
-    });
+    ForEachComponent(
+        [&](Component& component) { Guarded("OnApplicationQuit", [&] { component.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -20,6 +20,13 @@ glm::vec2 Camera::PixelSize() const {
     return {screen.Width(), screen.Height()};
 }
 
+bool Camera::Sees(const Object& object) const {
+    if (!Draws(object.Layer())) return false;
+    if (!root.Id()) return true;
+    const Object* under = root.Get();
+    return under && object.IsDescendantOf(*under);
+}
+
 float Camera::OrthographicSize() const { return VisibleSize().y / 2; }
 
 glm::vec2 Camera::VisibleSize() const {
@@ -33,10 +40,12 @@ glm::vec2 Camera::VisibleSize() const {
         case ScaleMode::FitHeight: return {native.y * aspect, native.y};
         case ScaleMode::FitVisible:
             // All of the native area shows; the rest of the screen shows more.
-            return aspect < nativeAspect ? glm::vec2(native.x, native.x / aspect) : glm::vec2(native.y * aspect, native.y);
+            return aspect < nativeAspect ? glm::vec2(native.x, native.x / aspect)
+                                         : glm::vec2(native.y * aspect, native.y);
         case ScaleMode::Fill:
             // The native area covers the screen; its overflow is cut.
-            return aspect > nativeAspect ? glm::vec2(native.x, native.x / aspect) : glm::vec2(native.y * aspect, native.y);
+            return aspect > nativeAspect ? glm::vec2(native.x, native.x / aspect)
+                                         : glm::vec2(native.y * aspect, native.y);
         case ScaleMode::StretchToFit: return native;
         case ScaleMode::ClosestMultipleOfTwo:
         case ScaleMode::PixelPerfect: {

@@ -140,7 +140,8 @@ public:
     bool Done() const { return stack.empty(); }
     // Steps to the end inside the call.
     void RunToEnd() {
-        while (Step()) {}
+        while (Step()) {
+        }
     }
 
 private:

@@ -1,0 +1,25 @@
+// What the core framework tells the rooms above it, without knowing them. The app connects each
+// signal to its receiver (the board's clocks, the bottom bar, the busy curtain, analytics), in the
+// order the behaviour needs.
+#pragma once
+
+#include "engine/core/Signal.h"
+
+#include <string>
+#include <vector>
+
+struct CoreSignals {
+    // First thing in every popup opening: the board stops its clocks.
+    engine::Signal<> popupOpening;
+    // First thing in every completed popup close: the bottom bar restarts its auto-hide wait.
+    engine::Signal<> popupCloseCompleted;
+    // A close completed with the stack empty: the board resumes.
+    engine::Signal<> popupStackEmptied;
+    // The busy curtain of the screen lock, with its message, and its hiding.
+    engine::Signal<const std::string&> curtainShown;
+    engine::Signal<> curtainHidden;
+    // An analytics event with its values as text.
+    engine::Signal<const std::string&, const std::vector<std::string>&> analyticsEvent;
+
+    static CoreSignals& Get();
+};
