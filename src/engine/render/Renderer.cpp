@@ -400,7 +400,7 @@ void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candi
 
     PassSink sink(list, pass);
     for (const Candidate& candidate : drawables) {
-        if (!camera.Draws(candidate.drawable->GetObject().Layer())) continue;
+        if (!camera.Sees(candidate.drawable->GetObject())) continue;
         PixelRect clip = pass.area;
         for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
             for (const RectClip* rectClip : at->GetAll<RectClip>())

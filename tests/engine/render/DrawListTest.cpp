@@ -328,3 +328,12 @@ TEST_F(DrawListTest, APulledPictureThatChangesIsPresentedAgain) {
     test.Frames(2);
     EXPECT_EQ(Presents(), 2);
 }
+
+TEST_F(DrawListTest, ACameraWithARootDrawsOnlyItsSubtree) {
+    Object& screen = World().CreateObject("screen");
+    Box(1);
+    Box(2, &screen);
+    camera->SetRoot(&screen);
+    test.Frame();
+    EXPECT_EQ(Drawn(), std::vector<int>{2});
+}
