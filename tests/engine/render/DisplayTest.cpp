@@ -189,3 +189,28 @@ TEST_F(DisplayTest, PulledPicturesAreUploadedAgainWhenTheirVersionChanges) {
     EXPECT_EQ(At(after, WIDTH / 2, HEIGHT / 2)[0], 0);
     EXPECT_EQ(At(after, WIDTH / 2, HEIGHT / 2)[1], 255);
 }
+
+TEST_F(DisplayTest, ADisabledCameraDrawsIntoItsTextureOnlyWhenAsked) {
+    RenderTexture texture(16, 16);
+    auto& once = World().CreateObject("once").Add<Camera>();
+    once.SetTarget(&texture);
+    once.SetEnabled(false);
+    auto& box = World().CreateObject("box").Add<SpriteRenderer>();
+    box.SetSize({40, 40});
+    box.SetColor({0, 1, 0, 1});
+    test.Frame();
+    auto& renderer = World().Service<Renderer>();
+    EXPECT_EQ(renderer.Current().passes.size(), 2u);
+    renderer.RenderOnce(once);
+    const auto file = test.Folder() / "once.png";
+    ASSERT_TRUE(renderer.CaptureTexture(texture, file));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* pixel = static_cast<const uint8_t*>(rgba->pixels) + 8 * rgba->pitch + 8 * 4;
+    EXPECT_EQ(pixel[0], 0);
+    EXPECT_EQ(pixel[1], 255);
+    EXPECT_EQ(pixel[3], 255);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+}
