@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
 
 #include <algorithm>
@@ -416,7 +417,19 @@ void Scene::Unlock() {
 
 bool Scene::IsLocked() { return SceneState::Get().isLocked; }
 bool Scene::EnableAndroidEscapeEvent() { return SceneState::Get().enableAndroidEscapeEvent; }
-void Scene::SetEnableAndroidEscapeEvent(bool on) { SceneState::Get().enableAndroidEscapeEvent = on; }
+void Scene::SetEnableAndroidEscapeEvent(bool on) {
+    SceneState& state = SceneState::Get();
+    engine::World& world = engine::World::Current();
+    // Once a frame, after the frame's input has been read.
+    if (state.escapeHook) world.RemoveHook(state.escapeHook);
+    state.escapeHook = 0;
+    state.enableAndroidEscapeEvent = on;
+    if (!on) return;
+    engine::Input& input = world.Service<engine::Input>();
+    state.escapeHook = world.AddHook(engine::Phase::BeginFrame, [&world, &input] {
+        OnInputUpdate(static_cast<float>(world.GetTime().DeltaTime()), input.BackReleased());
+    });
+}
 
 void Scene::OnInputUpdate(float delta, bool backReleased) {
     SceneState& state = SceneState::Get();
