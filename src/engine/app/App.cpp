@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -127,6 +128,7 @@ std::optional<int> App::Open() {
     worldConfig.headless = false;
     world = std::make_unique<World>(worldConfig);
 
+    world->Service<Input>();
     FitScreen();
     world->Service<Renderer>().AttachDisplay(display);
     SetIcon();
@@ -183,6 +185,9 @@ void App::SetIcon() {
 }
 
 void App::Handle(const SDL_Event& event) {
+    Input& input = world->Service<Input>();
+    input.SetPixelsPerPoint(world->Service<AppWindow>().PixelsPerPoint());
+    input.HandleEvent(event);
     world->Service<AppWindow>().events(event);
     if (event.type == SDL_QUIT) {
         closing = true;

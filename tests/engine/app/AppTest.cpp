@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Object.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "testing/TestWorld.h"
 
@@ -156,4 +157,24 @@ TEST_F(AppTest, WithoutASizeTheWindowIsTheLargestPortraitThatFits) {
     EXPECT_LE(height, usable.h);
     EXPECT_LE(width, usable.w);
     EXPECT_TRUE(height >= usable.h - 80 || width >= usable.w - 80) << width << " x " << height;
+}
+
+TEST_F(AppTest, WindowEventsReachTheInputInScreenPixels) {
+    AppConfig config = Config();
+    config.windowSize = {640, 360};
+    App app(config);
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    // A 640 x 360 window shows a 270 x 360 screen with bands of 185 on either side.
+    ASSERT_EQ(world.Service<Screen>().OffsetX(), 185);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 200;
+    press.button.y = 50;
+    SDL_PushEvent(&press);
+    ASSERT_TRUE(app.Pump());
+    const Input& input = world.Service<Input>();
+    EXPECT_TRUE(input.PointerWentDown());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(15, 50));
 }
