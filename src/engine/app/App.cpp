@@ -194,7 +194,8 @@ void App::Handle(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        world->Service<Renderer>().Invalidate();
+        // The display's textures are gone: start afresh, loading pictures again as they are drawn.
+        world->Service<Renderer>().AttachDisplay(display);
         return;
     }
     if (event.type != SDL_WINDOWEVENT) return;

@@ -85,7 +85,10 @@ public:
     ~Backend() {
         for (auto& [name, texture] : textures)
             if (texture) SDL_DestroyTexture(texture);
-        for (auto& [owner, texture] : targets) SDL_DestroyTexture(texture);
+        for (auto& [owner, texture] : targets) {
+            SDL_DestroyTexture(texture);
+            owner->SetNative(nullptr);
+        }
         for (auto& [name, held] : pulled)
             if (held.texture) SDL_DestroyTexture(held.texture);
     }
@@ -178,12 +181,6 @@ public:
         return found->second;
     }
 
-    void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
-        if (auto found = textures.find(name); found != textures.end() && found->second)
-            SDL_DestroyTexture(found->second);
-        textures[name] = FromPixels(width, height, rgba, true);
-    }
-
     SDL_Texture* Target(RenderTexture& texture) {
         if (auto found = targets.find(&texture); found != targets.end()) return found->second;
         SDL_Texture* made = SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
@@ -201,7 +198,7 @@ public:
     }
 
     void Forget(const RenderTexture& texture) {
-        if (auto found = targets.find(&texture); found != targets.end()) {
+        if (auto found = targets.find(const_cast<RenderTexture*>(&texture)); found != targets.end()) {
             SDL_DestroyTexture(found->second);
             targets.erase(found);
         }
@@ -288,7 +285,7 @@ private:
     PictureSource pull;
     std::unordered_map<std::string, Held> pulled;
     std::unordered_map<std::string, SDL_Texture*> textures;  // none: failed, reported once
-    std::unordered_map<const RenderTexture*, SDL_Texture*> targets;
+    std::unordered_map<RenderTexture*, SDL_Texture*> targets;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -528,8 +525,16 @@ bool Renderer::CaptureTexture(RenderTexture& texture, const std::filesystem::pat
 }
 
 void Renderer::SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
-    if (backend) backend->SetPicture(name, width, height, rgba);
-    forceNext = true;
+    // Kept here rather than only on the display, so that a display made again can be given it again.
+    if (width <= 0 || height <= 0 || !rgba) {
+        pushed.erase(name);
+        return;
+    }
+    Pushed& picture = pushed[name];
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    picture.version = ++lastPushedVersion;
 }
 
 void Renderer::AddPictureSource(std::string prefix, PictureSource source) {
@@ -537,6 +542,9 @@ void Renderer::AddPictureSource(std::string prefix, PictureSource source) {
 }
 
 std::optional<Renderer::RuntimePicture> Renderer::Pull(std::string_view name) const {
+    if (auto found = pushed.find(std::string(name)); found != pushed.end())
+        return RuntimePicture{found->second.width, found->second.height, found->second.rgba.data(),
+                              found->second.version};
     for (const auto& [prefix, source] : pictureSources)
         if (name.starts_with(prefix)) return source(name);
     return std::nullopt;

@@ -109,10 +109,10 @@ public:
     // The window's pixels as the current list draws it (RGBA, rows from the top); empty without a display.
     std::vector<uint8_t> ReadScreen(int& width, int& height);
 
-    // Pictures made at run time (glyph pages), for texture names that start with '#'. Either pushed once
-    // (`rgba`: width x height pixels, rows from the top, straight alpha), or pulled each frame from a source
-    // that answers for every name with its prefix; a source's picture is uploaded again, and the frame
-    // presented, whenever its version changes.
+    // Pictures made at run time (glyph pages), for texture names that start with '#'. Either pushed
+    // (`rgba`: width x height pixels, rows from the top, straight alpha; an empty one removes the picture),
+    // or pulled each frame from a source that answers for every name with its prefix. A picture is uploaded
+    // again, and the frame presented, whenever it changes.
     void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba);
     struct RuntimePicture {
         int width = 0, height = 0;
@@ -147,6 +147,13 @@ private:
     std::unique_ptr<Backend> backend;
     std::unordered_map<std::string, RenderTexture*> renderTextures;
     std::vector<std::pair<std::string, PictureSource>> pictureSources;
+    struct Pushed {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Pushed> pushed;
+    uint64_t lastPushedVersion = 0;
     // Versions of pulled pictures as last presented.
     std::unordered_map<std::string, uint64_t> presentedVersions;
 

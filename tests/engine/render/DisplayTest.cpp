@@ -214,3 +214,38 @@ TEST_F(DisplayTest, ADisabledCameraDrawsIntoItsTextureOnlyWhenAsked) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
 }
+
+TEST_F(DisplayTest, PushedPicturesSurviveANewDisplayAndChangeWhenPushedAgain) {
+    auto& renderer = World().Service<Renderer>();
+    auto push = [&](uint8_t r, uint8_t g) {
+        std::vector<uint8_t> pixels(4 * 4 * 4, 255);
+        for (size_t i = 0; i < pixels.size(); i += 4) pixels[i] = r, pixels[i + 1] = g, pixels[i + 2] = 0;
+        renderer.SetPicture("#pushed/1", 4, 4, pixels.data());
+    };
+    push(255, 0);
+    auto quad = std::make_shared<Mesh>();
+    quad->vertices = {{-3, -3, 0}, {3, -3, 0}, {-3, 3, 0}, {3, 3, 0}};
+    quad->uvs = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    quad->triangles = {0, 1, 3, 0, 3, 2};
+    quad->texture = "#pushed/1";
+    World().CreateObject("page").Add<MeshRenderer>().SetMesh(quad);
+    test.Frame();
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[0], 255);
+
+    // The display's textures are lost (a device reset); the picture is uploaded again.
+    renderer.AttachDisplay(display);
+    test.Frame();
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[0], 255);
+
+    const long presents = renderer.GetStats().presents;
+    push(0, 255);
+    test.Frame();
+    EXPECT_EQ(renderer.GetStats().presents, presents + 1);
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[1], 255);
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[0], 0);
+
+    // An empty picture removes it; the quad then draws nothing over the white.
+    renderer.SetPicture("#pushed/1", 0, 0, nullptr);
+    test.Frame();
+    EXPECT_EQ(At(Pixels(), WIDTH / 2, HEIGHT / 2)[2], 255);
+}
