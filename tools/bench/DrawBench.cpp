@@ -23,6 +23,7 @@ constexpr int TILES = 144;
 constexpr int COLUMNS = 12;
 constexpr int WARM_UP_FRAMES = 10;
 constexpr int MEASURED_FRAMES = 300;
+constexpr int IDLE_FRAMES = 60;
 constexpr double FRAME = 1.0 / 60;
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 
@@ -80,7 +81,14 @@ void MeasureDrawing(bench::Report& report) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (frame >= WARM_UP_FRAMES) (moving ? changed : unchanged).push_back(ms);
     }
+    // A second of a board left alone: nothing is presented.
+    const long before = renderer.GetStats().presents;
+    for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
+        clock.Advance(FRAME);
+        app.Pump();
+    }
     report.Add("draw_calls", renderer.GetStats().drawCalls);
+    report.Add("idle_presents_per_second", static_cast<double>(renderer.GetStats().presents - before));
     report.Add("frame_median_ms", bench::Median(changed));
     report.Add("frame_unchanged_median_ms", bench::Median(unchanged));
     std::error_code ignored;
