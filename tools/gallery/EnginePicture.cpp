@@ -5,7 +5,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 
 #include <string>
 
@@ -32,6 +34,17 @@ SpriteRenderer& AddSprite(World& world, Object* parent, const std::string& sprit
     else
         renderer.SetNativeSize(UNITS_PER_PIXEL);
     return renderer;
+}
+
+engine::TextRenderer& Label(World& world, Object* parent, const std::string& text, glm::vec3 at, float size,
+                            engine::Color color = engine::Rgba8(127, 39, 6)) {
+    Object& object = world.CreateObject("Label", parent);
+    object.SetLocalPosition(at);
+    auto& label = object.Add<engine::TextRenderer>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetColor(color);
+    return label;
 }
 
 void BuildCameras(World& world) {
@@ -63,7 +76,8 @@ void BuildPanels(World& world) {
     AddSprite(world, &row, "EngineDemo/Panel", {3.0f, 0, 0}, {4.6f, 2.4f}, SpriteKind::Sliced);
     // A panel smaller than its borders keeps its shape.
     AddSprite(world, &row, "EngineDemo/Panel", {-4.1f, -1.5f, 0}, {1.0f, 0.7f}, SpriteKind::Sliced);
-    AddSprite(world, &row, "EngineDemo/Badge", {3.0f, 0, -0.1f}, {0, 0});
+    AddSprite(world, &row, "EngineDemo/Badge", {3.0f, 0.35f, -0.1f}, {0, 0});
+    Label(world, &row, "Sliced <color=#2f7d3a>panels</color>", {3.0f, -0.6f, -0.1f}, 0.42f);
 }
 
 void BuildFills(World& world) {
@@ -96,6 +110,22 @@ void BuildTiles(World& world) {
     }
     auto& flipped = AddSprite(world, &stack, "EngineDemo/Tile", {3.6f, -0.25f, 0}, {0, 0});
     flipped.SetFlip(true, false);
+    // A burst of sparks, caught in the air.
+    Object& sparks = world.CreateObject("Sparks", &stack);
+    sparks.SetLocalPosition({7.2f, 0.2f, -2});
+    engine::ParticleSettings burst;
+    burst.looping = false;
+    burst.rate = 0;
+    burst.bursts = {{0, 40}};
+    burst.lifetime = {1.2f, 1.8f};
+    burst.speed = {0.6f, 1.6f};
+    burst.spread = 360;
+    burst.gravity = {0, -1.5f};
+    burst.startSize = {0.25f, 0.5f};
+    burst.endSizeScale = 0.4f;
+    burst.colorOverLife = {{0, engine::Rgba8(255, 236, 150)}, {1, engine::Rgba8(255, 170, 60, 0)}};
+    burst.sprite = "Fx/Sparkle";
+    sparks.Add<engine::ParticleSystem>().SetSettings(burst);
 }
 
 void BuildList(World& world) {
@@ -123,6 +153,7 @@ void BuildList(World& world) {
         auto& meter = AddSprite(world, &cell, "", {1.0f, 0, -0.02f}, {5.6f, 0.36f});
         meter.SetFill(engine::FillMethod::Horizontal, 0.2f + 0.15f * row);
         meter.SetColor(engine::Rgba8(88, 170, 72));
+        Label(world, &cell, "Level " + std::to_string(row + 1), {-1.6f, 0.34f, -0.03f}, 0.36f);
     }
 }
 
