@@ -91,8 +91,18 @@ def read_figures(path):
         current["layers"][-1][0].append(line)
     result = {}
     for group, items in figures.items():
-        result[group] = [(f["name"], sketch_tiles(f["layers"], f["where"]), f["where"]) for f in items]
+        result[group] = [(f["name"], even_out(sketch_tiles(f["layers"], f["where"])), f["where"]) for f in items]
     return result
+
+
+def even_out(tiles):
+    """A figure with an odd count gives up the tile of its top layer nearest the middle."""
+    if len(tiles) % 2 == 0:
+        return tiles
+    top = max(t.layer for t in tiles)
+    middle = (max(t.x for t in tiles) + min(t.x for t in tiles)) / 2
+    drop = min((t for t in tiles if t.layer == top), key=lambda t: (abs(t.x - middle), -t.y))
+    return [t for t in tiles if t is not drop]
 
 
 def sketch_tiles(layers, where):
