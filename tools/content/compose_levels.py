@@ -560,7 +560,7 @@ class Composer:
             return layout
         raise SystemExit(f"no layout of {target} tiles in {depth} layers could be composed")
 
-    def write(self, path, header, plan, figures, face_down_share, rng):
+    def write(self, path, header, plan, figures, face_down_share, rng, endless=False):
         edited = existing_edited(path)
         slots = {}
         # Figures go to the slots whose planned size is nearest their own; the endless levels keep their order.
@@ -584,7 +584,11 @@ class Composer:
                     raise SystemExit(f"{where}: the figure {name} has an odd number of tiles")
                 if not self.unique(tiles):
                     raise SystemExit(f"{where}: the figure {name} repeats another layout")
-                layout = layouts.Layout(n, name, tiles, {"hand"})
+                layout = layouts.Layout(n, name, tiles, {"hand"}, path=where)
+                try:
+                    layouts.check(layout, also_upside_down=n < ENDLESS_LEVELS and endless)
+                except layouts.LayoutError as error:
+                    raise SystemExit(f"{error} ({name})")
             else:
                 layout = self.composed(rng, size, depth, n, recent)
             if face_down_share and n % 3 == 2 and not any(t.faceDown for t in layout.tiles):
@@ -614,7 +618,7 @@ def main(arguments):
                 composer.unique(layout.tiles)
             continue
         counts.append(composer.write(path, f"package {p}: {title}", plan,
-                                     composer.figures.get(f"package_{p:02d}", []), share, rng))
+                                     composer.figures.get(f"package_{p:02d}", []), share, rng, p == 0))
         print(path.name, min(counts[-1]), max(counts[-1]))
     for m in range(MONTHS):
         rng = random.Random(SEED + 100 + m)
