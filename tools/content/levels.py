@@ -28,7 +28,7 @@ SECONDS_PER_TILE = 4
 CLOCK_STEP = 10
 # Stars are percentages of the clock still left: the third star needs this share left, rising a little with each
 # package; the second needs the middle value.
-STAR_BASE = (10, 10, 25)
+STAR_BASE = (5, 10, 25)
 COIN_BASE = 20          # coins for three stars in package 0; each package adds COIN_STEP
 COIN_STEP = 2
 COIN_SHARES = (0.45, 0.7, 1.0)
