@@ -454,10 +454,38 @@ def trim_to(layers, target):
     return layers
 
 
+def carving(rng):
+    """A mirror-symmetric pattern of holes cut from a motif, so that solid motifs open up."""
+    kind = rng.choice(["hole", "eyes", "band", "slits", "diagonals", "dots"])
+    r = rng.uniform(0.18, 0.32)
+    c = rng.uniform(-0.4, 0.4)
+    if kind == "hole":
+        return kind, lambda u, v: math.hypot(u, (v - c) / 1.2) < r
+    if kind == "eyes":
+        return kind, lambda u, v: math.hypot(abs(u) - 0.45, v - c) < r * 0.8
+    if kind == "band":
+        return kind, lambda u, v: abs(v - c) < 0.09
+    if kind == "slits":
+        return kind, lambda u, v: abs(abs(u) - 0.5) < 0.07 and abs(v) < 0.8
+    if kind == "diagonals":
+        return kind, lambda u, v: ((abs(u) + v * 0.8 + 2) * 2.2) % 1 < 0.2
+    return kind, lambda u, v: (abs(u) * 2.5) % 1 < 0.3 and ((v + 2) * 2) % 1 < 0.3
+
+
+def density(positions):
+    xs, ys = [x for x, _ in positions], [y for _, y in positions]
+    return len(positions) * 4 / ((max(xs) - min(xs) + 2) * (max(ys) - min(ys) + 2))
+
+
 def compose(rng, target, depth):
     """One composed layout of about `target` tiles in `depth` layers, or None."""
     family = rng.choice(list(SHAPES))
-    shape = SHAPES[family](rng)
+    motif = SHAPES[family](rng)
+    cut_name, cut = carving(rng)
+    carve = rng.random() < 0.55
+
+    def shape(u, v):
+        return motif(u, v) and not (carve and cut(u, v))
     kind = rng.choice(LATTICES)
     style = rng.choice(STYLES) if depth > 1 else "flat"
     share = {1: 1.0, 2: 0.62, 3: 0.47, 4: 0.4, 5: 0.35, 6: 0.31}[depth]
@@ -472,7 +500,7 @@ def compose(rng, target, depth):
             high = scale
     scale = high
     base = layer_zero(shape, kind, scale)
-    if len(base) < 6:
+    if len(base) < 6 or density(base) > (0.72 if target < 100 else 0.92):
         return None
     layers = upper_layers(style, rng, base, shape, scale, depth, kind)
     layers = trim_to(layers, target)
@@ -480,7 +508,7 @@ def compose(rng, target, depth):
     if total < target * 0.88 or len(layers) < max(1, depth - 1):
         return None
     tiles = [Tile(x, y, n) for n, layer in enumerate(layers) for x, y in layer]
-    return layouts.normalise(tiles), f"{family} {kind} {style}"
+    return layouts.normalise(tiles), f"{family} {kind} {style}{' ' + cut_name if carve else ''}"
 
 
 # ---------------------------------------------------------------- names
@@ -501,8 +529,16 @@ NAMES = {
 }
 
 
-def name_for(description, rng):
-    return rng.choice(NAMES[description.split()[0]])
+def name_for(description, rng, used):
+    """A name not yet used in the file; a motif named often enough gets a number."""
+    choices = [name for name in NAMES[description.split()[0]] if name not in used]
+    if choices:
+        return rng.choice(choices)
+    base = rng.choice(NAMES[description.split()[0]])
+    n = 2
+    while f"{base} {n}" in used:
+        n += 1
+    return f"{base} {n}"
 
 
 # ---------------------------------------------------------------- files
@@ -552,7 +588,7 @@ class Composer:
             tiles, description = found
             if description.split()[0] in recent[-4:]:
                 continue
-            layout = layouts.Layout(index, name_for(description, rng), tiles)
+            layout = layouts.Layout(index, name_for(description, rng, self.names), tiles)
             if layouts.canonical(tiles) in self.seen or not self.valid(layout):
                 continue
             self.unique(tiles)
@@ -574,6 +610,7 @@ class Composer:
         for n, (name, tiles, where) in enumerate(f for f in figures if "endless" in f[0]):
             slots[n] = (name.replace(" (endless)", ""), tiles, where)
         recent, levels = [], []
+        self.names = {name for name, _, _ in figures}
         for n, (size, depth) in enumerate(plan):
             if n in edited:
                 layout = edited[n]
@@ -594,6 +631,7 @@ class Composer:
             if face_down_share and n % 3 == 2 and not any(t.faceDown for t in layout.tiles):
                 layout.tiles = face_down(layout.tiles, rng, face_down_share)
             layout.index = n
+            self.names.add(layout.name)
             levels.append(layout)
         text = [header, "; Written by tools/content/compose_levels.py; notation in README.md. Levels tagged",
                 "; [edited] are kept as they stand when the tool runs again.", ""]
