@@ -231,16 +231,16 @@ class Board:
         return [n for n in sorted(alive) if self.free(n, alive)]
 
 
-def play_deal(board, rng, step_limit=200000):
+def play_deal(board, rng, step_limit=200000, restart_limit=None):
     """Places pairs on two free tiles at a time as the game's deal does, taking pairs back at a dead end
     (exactly one free tile left). Returns (restarts, steps): how often the history ran empty and had to start
-    over, and how many pairs were placed; steps is None when the limit ran out."""
+    over, and how many pairs were placed; steps is None when a limit ran out."""
     alive = set(range(len(board.tiles)))
     history = []
     restarts = steps = 0
     while alive:
         steps += 1
-        if steps > step_limit:
+        if steps > step_limit or (restart_limit is not None and restarts > restart_limit):
             return restarts, None
         free = board.free_tiles(alive)
         if len(free) < 2:
@@ -269,7 +269,7 @@ def deal_report(tiles, trials=DEAL_TRIALS, seed=0):
     board = Board(tiles)
     worst, dealt = 0, True
     for trial in range(trials):
-        restarts, steps = play_deal(board, random.Random(seed * 7919 + trial))
+        restarts, steps = play_deal(board, random.Random(seed * 7919 + trial), restart_limit=DEAL_RESTARTS_ALLOWED)
         worst = max(worst, restarts)
         dealt = dealt and steps is not None
     return worst, dealt
