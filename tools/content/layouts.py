@@ -210,14 +210,14 @@ class Board:
 
     def __init__(self, tiles):
         self.tiles = list(tiles)
-        at = {}
+        at, stacks = {}, {}
         for n, t in enumerate(self.tiles):
             for cell in t.cells():
                 at.setdefault((cell, t.layer), n)
+                stacks.setdefault(cell, []).append(n)
         self.above, self.left, self.right = [], [], []
         for t in self.tiles:
-            self.above.append({m for m, u in enumerate(self.tiles)
-                               if u.layer > t.layer and set(u.cells()) & set(t.cells())})
+            self.above.append({m for cell in t.cells() for m in stacks[cell] if self.tiles[m].layer > t.layer})
             self.left.append({at[c] for c in (((t.x - 1, t.y), t.layer), ((t.x - 1, t.y + 1), t.layer)) if c in at})
             self.right.append({at[c] for c in (((t.x + 2, t.y), t.layer), ((t.x + 2, t.y + 1), t.layer)) if c in at})
         self.leftEdge = [t.x < 2 for t in self.tiles]

@@ -7,6 +7,7 @@
 A fault in a layout stops the build with the file and line of the level it is in.
 """
 import calendar
+import concurrent.futures
 import json
 import pathlib
 import sys
@@ -94,17 +95,30 @@ def read_all(folder):
     return packages, months
 
 
+def check_file(found, deal=True):
+    """The first broken rule in one file, as text, or None."""
+    for layout in found.levels:
+        try:
+            layouts.check(layout, deal=deal,
+                          allow_face_down=found.kind == "package" and found.number >= FIRST_FACE_DOWN_PACKAGE,
+                          also_upside_down=found.kind == "package" and found.number == 0
+                          and layout.index < ENDLESS_LEVELS)
+        except layouts.LayoutError as error:
+            return str(error)
+    return None
+
+
 def check_all(packages, months, deal=True):
+    files = packages + months
+    # The deal test is the slow part; the files are checked side by side.
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        faults = list(pool.map(check_file, files, [deal] * len(files)))
+    for fault in faults:
+        if fault:
+            raise ContentError(fault)
     seen = {}
-    for found in packages + months:
+    for found in files:
         for layout in found.levels:
-            try:
-                layouts.check(layout, deal=deal,
-                              allow_face_down=found.kind == "package" and found.number >= FIRST_FACE_DOWN_PACKAGE,
-                              also_upside_down=found.kind == "package" and found.number == 0
-                              and layout.index < ENDLESS_LEVELS)
-            except layouts.LayoutError as error:
-                raise ContentError(str(error)) from None
             key = layouts.canonical(layout.tiles)
             if key in seen:
                 raise ContentError(f"{layout.where()}: level {layout.index} repeats the layout at {seen[key]}")
