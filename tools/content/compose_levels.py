@@ -477,6 +477,12 @@ def density(positions):
     return len(positions) * 4 / ((max(xs) - min(xs) + 2) * (max(ys) - min(ys) + 2))
 
 
+def densest(target):
+    """How much of its bounding box the bottom layer may fill: small boards must be open shapes; the largest
+    need a fuller base to carry their layers."""
+    return 0.62 if target < 60 else 0.7 if target < 100 else 0.8 if target < 130 else 0.92
+
+
 def compose(rng, target, depth):
     """One composed layout of about `target` tiles in `depth` layers, or None."""
     family = rng.choice(list(SHAPES))
@@ -500,7 +506,7 @@ def compose(rng, target, depth):
             high = scale
     scale = high
     base = layer_zero(shape, kind, scale)
-    if len(base) < 6 or density(base) > (0.72 if target < 100 else 0.92):
+    if len(base) < 6 or density(base) > densest(target):
         return None
     layers = upper_layers(style, rng, base, shape, scale, depth, kind)
     layers = trim_to(layers, target)
@@ -514,18 +520,29 @@ def compose(rng, target, depth):
 # ---------------------------------------------------------------- names
 
 NAMES = {
-    "superformula": ["Blossom", "Star Flower", "Seal", "Rosette", "Compass", "Medallion"],
-    "petals": ["Petals", "Flower Wheel", "Bloom", "Daisy"], "heart": ["Heart", "Sweetheart", "Warm Heart"],
-    "ring": ["Ring", "Moon Gate", "Halo"], "rings": ["Ripples", "Target", "Echoes"],
-    "diamond": ["Diamond", "Kite", "Gem"], "cross": ["Crossroads", "Signpost", "Junction"],
-    "saltire": ["Crossed Paths", "Windmill", "Scissors"], "hourglass": ["Hourglass", "Sand Clock", "Bow Tie"],
-    "arch": ["Arch", "Bridge", "Gateway"], "tree": ["Fir", "Pine", "Evergreen"],
-    "butterfly": ["Butterfly", "Moth", "Wings"], "vase": ["Vase", "Urn", "Jar"],
-    "waves": ["Waves", "Terraces", "Ribbons"], "lattice": ["Lattice", "Window", "Trellis"],
-    "spokes": ["Wheel", "Sun", "Spokes"], "crescent": ["Bowl", "Cradle", "Cup"],
-    "temple": ["Temple", "Pavilion", "Shrine"], "pagoda": ["Pagoda", "Tower", "Steps to the Sky"],
-    "shield": ["Shield", "Crest", "Badge"], "twin": ["Twin Ponds", "Spectacles", "Twins"],
-    "stairs": ["Stairs", "Ziggurat", "Stepped Hill"],
+    "superformula": ["Blossom", "Star Flower", "Seal", "Rosette", "Compass", "Medallion", "Emblem", "Snow Crystal",
+                     "Clover", "Sea Star"],
+    "petals": ["Petals", "Flower Wheel", "Bloom", "Daisy", "Camellia", "Peony", "Aster", "Marigold"],
+    "heart": ["Heart", "Sweetheart", "Warm Heart", "Keepsake", "Locket", "Kind Heart"],
+    "ring": ["Ring", "Moon Gate", "Halo", "Wreath", "Bangle", "Round Window"],
+    "rings": ["Ripples", "Target", "Echoes", "Whirlpool", "Raindrop", "Tree Rings"],
+    "diamond": ["Diamond", "Kite", "Gem", "Rhombus", "Facet", "Prism"],
+    "cross": ["Crossroads", "Signpost", "Junction", "Waymark", "Milestone", "Compass Rose"],
+    "saltire": ["Crossed Paths", "Windmill", "Scissors", "Chopsticks", "Crossed Oars", "Weathervane"],
+    "hourglass": ["Hourglass", "Sand Clock", "Bow Tie", "Spool", "Drum Waist", "Goblet"],
+    "arch": ["Arch", "Bridge", "Gateway", "Horseshoe", "Doorway", "Rainbow"],
+    "tree": ["Fir", "Pine", "Evergreen", "Cedar", "Spruce", "Cypress"],
+    "butterfly": ["Butterfly", "Moth", "Wings", "Swallowtail", "Flutter", "Monarch"],
+    "vase": ["Vase", "Urn", "Jar", "Pitcher", "Amphora", "Flask"],
+    "waves": ["Waves", "Terraces", "Ribbons", "Rice Fields", "Tides", "Dunes"],
+    "lattice": ["Lattice", "Window", "Trellis", "Screen", "Weave", "Paper Door"],
+    "spokes": ["Wheel", "Sun", "Spokes", "Cartwheel", "Sunburst", "Parasol"],
+    "crescent": ["Bowl", "Cradle", "Cup", "Boat", "Smile", "Hammock"],
+    "temple": ["Temple", "Pavilion", "Shrine", "Colonnade", "Hall", "Gatehouse"],
+    "pagoda": ["Pagoda", "Tower", "Steps to the Sky", "Lighthouse", "Belfry", "Watchtower"],
+    "shield": ["Shield", "Crest", "Badge", "Banner", "Pennant", "Coat of Arms"],
+    "twin": ["Twin Ponds", "Spectacles", "Twins", "Dumbbell", "Two Moons", "Pair of Drums"],
+    "stairs": ["Stairs", "Ziggurat", "Stepped Hill", "Terrace Hill", "Cascade", "Stacked Stones"],
 }
 
 
@@ -542,6 +559,17 @@ def name_for(description, rng, used):
 
 
 # ---------------------------------------------------------------- files
+
+SIMILAR = 0.7
+
+
+def footprint(tiles):
+    """The cells of every layer, centred, so that two layouts can be compared."""
+    cells = {c + (t.layer,) for t in tiles for c in t.cells()}
+    cx = (max(x for x, _, _ in cells) + min(x for x, _, _ in cells)) // 2
+    cy = (max(y for _, y, _ in cells) + min(y for _, y, _ in cells)) // 2
+    return {(x - cx, y - cy, layer) for x, y, layer in cells}
+
 
 def existing_edited(path):
     if not path.exists():
@@ -573,6 +601,15 @@ class Composer:
         self.seen.add(key)
         return True
 
+    def alike(self, tiles):
+        """True when the layout nearly repeats one already in this file, cell for cell."""
+        outline = footprint(tiles)
+        for other in self.outlines:
+            if len(outline & other) > SIMILAR * len(outline | other):
+                return True
+        self.outlines.append(outline)
+        return False
+
     def valid(self, layout, endless=False):
         try:
             layouts.check(layout, also_upside_down=endless)
@@ -582,14 +619,15 @@ class Composer:
 
     def composed(self, rng, target, depth, index, recent):
         for attempt in range(400):
-            found = compose(rng, target, depth if attempt < 200 else max(1, depth - 1))
+            tries = depth if attempt < 200 else min(layouts.MAX_LAYERS, depth + 1) if attempt < 300 else max(1, depth - 1)
+            found = compose(rng, target, tries)
             if not found:
                 continue
             tiles, description = found
             if description.split()[0] in recent[-4:]:
                 continue
             layout = layouts.Layout(index, name_for(description, rng, self.names), tiles)
-            if layouts.canonical(tiles) in self.seen or not self.valid(layout):
+            if layouts.canonical(tiles) in self.seen or self.alike(tiles) or not self.valid(layout):
                 continue
             self.unique(tiles)
             recent.append(description.split()[0])
@@ -611,6 +649,7 @@ class Composer:
             slots[n] = (name.replace(" (endless)", ""), tiles, where)
         recent, levels = [], []
         self.names = {name for name, _, _ in figures}
+        self.outlines = [footprint(tiles) for _, tiles, _ in figures]
         for n, (size, depth) in enumerate(plan):
             if n in edited:
                 layout = edited[n]
@@ -649,7 +688,7 @@ def main(arguments):
         rng = random.Random(SEED + p)
         plan = [(package_size(p, l), depth_for(package_size(p, l), rng)) for l in range(LEVELS_PER_PACKAGE)]
         path = ROOT / f"package_{p:02d}.txt"
-        share = 0 if p == 0 else min(0.3, 0.06 + 0.025 * p)
+        share = 0 if p == 0 else min(0.2, 0.06 + 0.014 * p)
         if wanted and path.stem not in wanted and path.exists():
             counts.append([len(x.tiles) for x in layouts.read_file(path).levels])
             for layout in layouts.read_file(path).levels:
