@@ -642,7 +642,7 @@ class Composer:
         for name, tiles, where in figures:
             if "endless" in name:
                 continue
-            best = min(free, key=lambda n: abs(plan[n][0] - len(tiles)) + (n < ENDLESS_LEVELS) * 1000)
+            best = min(free, key=lambda n: abs(plan[n][0] - len(tiles)) + (endless and n < ENDLESS_LEVELS) * 1000)
             free.remove(best)
             slots[best] = (name, tiles, where)
         for n, (name, tiles, where) in enumerate(f for f in figures if "endless" in f[0]):
