@@ -704,7 +704,9 @@ def main(arguments):
             size = daily_size(m, d, counts)
             plan.append((size, depth_for(size, rng)))
         path = ROOT / f"daily_{m:02d}.txt"
-        if wanted and path.stem not in wanted:
+        if wanted and path.stem not in wanted and path.exists():
+            for layout in layouts.read_file(path).levels:
+                composer.unique(layout.tiles)
             continue
         sizes = composer.write(path, f"month {m}: {month_name(m)}", plan, composer.figures.get(path.stem, []), 0, rng)
         print(path.name, min(sizes), max(sizes))
