@@ -29,6 +29,8 @@ MONTHS = 15
 # The frame every composed layout is drawn in, in cells: 9 x 8 tiles.
 FRAME_W, FRAME_H = 18, 16
 ENDLESS_LEVELS = 10
+# The first level deals from this many faces, and each of the next nine from two more.
+FIRST_FACES = 4
 
 
 # ---------------------------------------------------------------- the plan
@@ -667,6 +669,8 @@ class Composer:
                     raise SystemExit(f"{error} ({name})")
             else:
                 layout = self.composed(rng, size, depth, n, recent)
+            if endless and n < ENDLESS_LEVELS:
+                layout.options["faces"] = str(FIRST_FACES + 2 * n)
             if face_down_share and n % 3 == 2 and not any(t.faceDown for t in layout.tiles):
                 layout.tiles = face_down(layout.tiles, rng, face_down_share)
             layout.index = n

@@ -37,7 +37,7 @@ GIFT_EVERY = 6          # levels 5, 11, 17 ... of a package carry a level gift
 # A daily level's size must fit the clock of its row: within this share of the row's tile count.
 DAILY_SIZE_SLACK = 0.15
 TIME_GOAL = 1            # the goal type of the clock
-# Package 0 opens with few faces: the first levels deal from a short list, which grows level by level.
+# The first levels of package 0 deal from the start of this list (option faces=N), so they show few faces.
 FRIENDLY_FACES = [1, 19, 10, 32, 2, 20, 11, 33, 3, 21, 12, 34, 28, 29, 30, 31, 4, 22, 13, 5, 23, 14]
 PACKAGE_IDS = ["bamboo", "cherry", "lotus", "oasis", "maple", "snow", "coral", "mist", "lantern", "star", "palace"]
 PACKAGE_TITLES = ["Bamboo Grove", "Cherry Blossom", "Lotus Pond", "Desert Oasis", "Autumn Maple", "Snowy Peaks",
@@ -153,15 +153,19 @@ def row_for(pack, tiles):
     return clock(tiles), stars, coins
 
 
-def face_list(package, index):
-    if package == 0 and index < ENDLESS_LEVELS:
-        return FRIENDLY_FACES[:4 + 2 * index]
-    return []
+def face_list(layout):
+    """A level with the option faces=N deals from the first N faces of a short, easily told apart list."""
+    text = layout.options.get("faces")
+    if text is None:
+        return []
+    if not text.isdigit() or not 2 <= int(text) <= len(FRIENDLY_FACES):
+        raise ContentError(f"{layout.where()}: faces= takes a number from 2 to {len(FRIENDLY_FACES)}")
+    return FRIENDLY_FACES[:int(text)]
 
 
 def level_record(key, index, layout, daily, pack):
     time, stars, _ = row_for(pack, len(layout.tiles))
-    tile_set = [] if daily else face_list(pack, index)
+    tile_set = face_list(layout)
     return {"key": key, "index": index, "time": time, "missionTypes": [TIME_GOAL], "missionAmounts": [time],
             "starScores": stars, "tileSet": tile_set, "spTileSet": [not tile_set, not tile_set],
             "tiles": tile_strings(layout, daily)}
@@ -231,9 +235,9 @@ def check_table(path, text, names=None):
 
 # ---------------------------------------------------------------- thumbnails
 
-FACE_COLOURS = [(200, 178, 140), (222, 204, 166), (238, 224, 192), (248, 238, 214), (253, 248, 234), (255, 255, 250)]
-BACK_COLOURS = [(58, 120, 88), (74, 138, 102), (92, 156, 118), (110, 174, 134), (128, 190, 150), (146, 206, 166)]
-SIDE_COLOUR = (128, 90, 52)
+FACE_COLOURS = [(194, 166, 122), (226, 206, 166), (242, 230, 200), (250, 244, 224), (254, 251, 240), (255, 255, 252)]
+BACK_COLOURS = [(52, 112, 80), (72, 140, 102), (92, 160, 120), (112, 178, 138), (132, 194, 154), (152, 208, 170)]
+SIDE_COLOUR = (116, 80, 46)
 EDGE_COLOUR = (176, 140, 96)
 LAYER_SHIFT = 0.17        # each layer sits this far left and up, in world units, as on the board
 THICKNESS = 0.17          # the body shows this much to the right and below

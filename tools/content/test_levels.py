@@ -152,6 +152,18 @@ class Outputs(unittest.TestCase):
         self.assertEqual(levels.tile_strings(layout, daily=False), ["0001040602", "0000120000"])
         self.assertEqual(levels.tile_strings(layout, daily=True), ["00040602", "00120000"])
 
+    def test_a_short_face_list_only_where_asked(self):
+        few = layouts.Layout(0, "A", [Tile(0, 0, 0), Tile(2, 0, 0)], options={"faces": "6"})
+        record = levels.level_record("Level_0_0", 0, few, False, 0)
+        self.assertEqual(record["tileSet"], levels.FRIENDLY_FACES[:6])
+        self.assertEqual(record["spTileSet"], [False, False])
+        self.assertEqual(record["missionAmounts"], [record["time"]])
+        few.options["faces"] = "1"
+        with self.assertRaises(levels.ContentError):
+            levels.level_record("Level_0_0", 0, few, False, 0)
+        record = levels.level_record("Level_0_1", 1, layouts.Layout(1, "B", few.tiles), False, 0)
+        self.assertEqual((record["tileSet"], record["spTileSet"]), ([], [True, True]))
+
     def test_clock_and_rewards(self):
         self.assertEqual(levels.clock(20), 80)
         self.assertEqual(levels.clock(143), 580)
