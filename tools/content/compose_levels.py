@@ -626,7 +626,10 @@ class Composer:
             if not found:
                 continue
             tiles, description = found
-            if description.split()[0] in recent[-4:]:
+            family = description.split()[0]
+            # The same motif neither twice within five levels nor, while other motifs can still be found, more
+            # than its share of the file.
+            if family in recent[-4:] or (attempt < 300 and recent.count(family) >= self.family_cap):
                 continue
             layout = layouts.Layout(index, name_for(description, rng, self.names), tiles)
             if layouts.canonical(tiles) in self.seen or self.alike(tiles) or not self.valid(layout):
@@ -650,6 +653,7 @@ class Composer:
         for n, (name, tiles, where) in enumerate(f for f in figures if "endless" in f[0]):
             slots[n] = (name.replace(" (endless)", ""), tiles, where)
         recent, levels = [], []
+        self.family_cap = math.ceil(len(plan) / len(SHAPES)) + 1
         self.names = {name for name, _, _ in figures}
         self.outlines = [footprint(tiles) for _, tiles, _ in figures]
         for n, (size, depth) in enumerate(plan):
