@@ -235,10 +235,9 @@ def check_table(path, text, names=None):
 
 # ---------------------------------------------------------------- thumbnails
 
-FACE_COLOURS = [(194, 166, 122), (226, 206, 166), (242, 230, 200), (250, 244, 224), (254, 251, 240), (255, 255, 252)]
+FACE_COLOURS = [(188, 160, 116), (216, 194, 152), (234, 216, 180), (244, 233, 205), (249, 242, 222), (252, 248, 235)]
 BACK_COLOURS = [(52, 112, 80), (72, 140, 102), (92, 160, 120), (112, 178, 138), (132, 194, 154), (152, 208, 170)]
 SIDE_COLOUR = (116, 80, 46)
-EDGE_COLOUR = (176, 140, 96)
 LAYER_SHIFT = 0.17        # each layer sits this far left and up, in world units, as on the board
 THICKNESS = 0.17          # the body shows this much to the right and below
 GAP = 0.06                # faces are drawn this much smaller so that neighbours read apart
@@ -253,7 +252,7 @@ def octagon(left, bottom, width, height, chamfer):
 
 
 def tile_shapes(tiles):
-    """(polygon, colour) in drawing order, far to near, in world units with y up."""
+    """(convex polygon, colour) in drawing order, far to near, in world units with y up."""
     order = sorted(tiles, key=lambda t: (t.layer, -(t.y - t.x)))
     shapes = []
     for t in order:
@@ -261,10 +260,10 @@ def tile_shapes(tiles):
         bottom = t.y * layouts.CELL_HEIGHT + t.layer * LAYER_SHIFT
         width, height = 2 * layouts.CELL_WIDTH - GAP, 2 * layouts.CELL_HEIGHT - GAP
         layer = min(t.layer, len(FACE_COLOURS) - 1)
-        shapes.append((octagon(left + THICKNESS, bottom - THICKNESS, width, height, CHAMFER), SIDE_COLOUR + (255,)))
-        shapes.append((octagon(left, bottom, width, height, CHAMFER), EDGE_COLOUR + (255,)))
+        # The body is a plain quad showing below and to the right; the face over it has cut corners.
+        shapes.append((octagon(left + THICKNESS, bottom - THICKNESS, width, height, 0)[::2], SIDE_COLOUR + (255,)))
         face = BACK_COLOURS[layer] if t.faceDown else FACE_COLOURS[layer]
-        shapes.append((octagon(left + 0.05, bottom + 0.06, width - 0.1, height - 0.1, CHAMFER * 0.8), face + (255,)))
+        shapes.append((octagon(left, bottom, width, height, CHAMFER), face + (255,)))
     return shapes
 
 
@@ -278,9 +277,9 @@ def thumbnail(tiles):
     vertices, colours, triangles = [], [], []
     for n, (polygon, colour) in enumerate(shapes):
         first = len(vertices)
-        z = round(-n * 0.0005, 4)
+        z = round(-n * 0.001, 3)
         for x, y in polygon:
-            vertices.append([round((x - cx) * scale, 4), round((y - cy) * scale, 4), z])
+            vertices.append([round((x - cx) * scale, 3), round((y - cy) * scale, 3), z])
             colours.append(list(colour))
         for k in range(1, len(polygon) - 1):
             triangles += [first, first + k, first + k + 1]
