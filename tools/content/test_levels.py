@@ -12,6 +12,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 
+import compose_levels  # noqa: E402
 import layouts  # noqa: E402
 import levels  # noqa: E402
 from layouts import Tile  # noqa: E402
@@ -74,6 +75,19 @@ class Notation(unittest.TestCase):
                     read(text)
                 self.assertIn(f"package_09.txt:{line}:", str(caught.exception))
                 self.assertIn(words, str(caught.exception))
+
+
+class Sketches(unittest.TestCase):
+    def test_rows_and_layers_shift_by_half_a_tile(self):
+        tiles = compose_levels.sketch_tiles([[["x.x", ">x.", "vx.x"], ""], [["...", "x..", "..."], ">"]], "sketch")
+        self.assertEqual(sorted(tiles, key=lambda t: (t.layer, t.y, t.x)),
+                         [Tile(0, 0, 0), Tile(4, 0, 0), Tile(1, 3, 0), Tile(0, 5, 0), Tile(4, 5, 0),
+                          Tile(1, 3, 1)])
+
+    def test_an_odd_figure_gives_up_its_top_tile_nearest_the_middle(self):
+        tiles = [Tile(0, 0, 0), Tile(2, 0, 0), Tile(4, 0, 0), Tile(0, 0, 1), Tile(2, 0, 1)]
+        self.assertEqual(compose_levels.even_out(tiles), tiles[:3] + [Tile(0, 0, 1)])
+        self.assertEqual(compose_levels.even_out(tiles[:4]), tiles[:4])
 
 
 class Rules(unittest.TestCase):
