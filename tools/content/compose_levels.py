@@ -393,7 +393,7 @@ def no_overlap(positions):
     return kept
 
 
-def upper_layers(style, rng, base, shape, scale, depth, kind):
+def upper_layers(style, rng, base, shape, scale, depth):
     """The layers above layer zero, each resting on the one below."""
     layers = [base]
     second = SHAPES[rng.choice(list(SHAPES))](rng)
@@ -413,8 +413,8 @@ def upper_layers(style, rng, base, shape, scale, depth, kind):
                 rng.shuffle(pairs)
                 spots = pairs[:max(1, len(base) // 8)]
                 spots += [(FRAME_W - 2 - x, y) for x, y in spots]
-            chosen = spots if level < depth - 1 or rng.random() < 0.5 else spots[:len(spots) // 2 * 0]
-            chosen = [p for p in layers[-1] if p in spots] or chosen
+            # Towers stand straight up on the spots; each layer keeps the towers the one below still has.
+            chosen = [p for p in layers[-1] if p in spots]
         elif style == "rim":
             inner = scale * 0.62
             chosen = [p for p in grid if shape(*to_uv(*p, scale)) and not shape(*to_uv(*p, inner))]
@@ -510,7 +510,7 @@ def compose(rng, target, depth):
     base = layer_zero(shape, kind, scale)
     if len(base) < 6 or density(base) > densest(target):
         return None
-    layers = upper_layers(style, rng, base, shape, scale, depth, kind)
+    layers = upper_layers(style, rng, base, shape, scale, depth)
     layers = trim_to(layers, target)
     total = sum(len(layer) for layer in layers)
     if total < target * 0.88 or len(layers) < max(1, depth - 1):
@@ -612,9 +612,9 @@ class Composer:
         self.outlines.append(outline)
         return False
 
-    def valid(self, layout, endless=False):
+    def valid(self, layout):
         try:
-            layouts.check(layout, also_upside_down=endless)
+            layouts.check(layout)
             return True
         except layouts.LayoutError:
             return False
