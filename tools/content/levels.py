@@ -27,9 +27,9 @@ FIRST_FACE_DOWN_PACKAGE = 1
 
 SECONDS_PER_TILE = 4
 CLOCK_STEP = 10
-# Stars are percentages of the clock still left: the third star needs this share left, rising a little with each
-# package; the second needs the middle value.
-STAR_BASE = (5, 10, 25)
+# Stars are percentages of the clock still left: three stars for a quarter of it left, which a player taking
+# six seconds a pair reaches; two stars down to a tenth. The first value is kept for the table's shape.
+STAR_THRESHOLDS = [5, 10, 25]
 COIN_BASE = 20          # coins for three stars in package 0; each package adds COIN_STEP
 COIN_STEP = 2
 COIN_SHARES = (0.45, 0.7, 1.0)
@@ -147,7 +147,7 @@ def clock(tiles):
 
 
 def row_for(pack, tiles):
-    stars = [STAR_BASE[0], STAR_BASE[1] + min(pack, 10) // 2, STAR_BASE[2] + min(pack, 10)]
+    stars = list(STAR_THRESHOLDS)
     top = COIN_BASE + COIN_STEP * min(pack, 10)
     coins = [round(top * share) for share in COIN_SHARES]
     return clock(tiles), stars, coins
