@@ -482,7 +482,7 @@ def density(positions):
 def densest(target):
     """How much of its bounding box the bottom layer may fill: small boards must be open shapes; the largest
     need a fuller base to carry their layers."""
-    return 0.62 if target < 60 else 0.7 if target < 100 else 0.8 if target < 130 else 0.92
+    return 0.62 if target < 60 else 0.68 if target < 100 else 0.74 if target < 130 else 0.86
 
 
 def compose(rng, target, depth):
