@@ -252,7 +252,7 @@ def octagon(left, bottom, width, height, chamfer):
 
 
 def tile_shapes(tiles):
-    """(convex polygon, colour) in drawing order, far to near, in world units with y up."""
+    """(left, bottom, width, height, cut, colour) in drawing order, far to near, in world units with y up."""
     order = sorted(tiles, key=lambda t: (t.layer, -(t.y - t.x)))
     shapes = []
     for t in order:
@@ -261,29 +261,28 @@ def tile_shapes(tiles):
         width, height = 2 * layouts.CELL_WIDTH - GAP, 2 * layouts.CELL_HEIGHT - GAP
         layer = min(t.layer, len(FACE_COLOURS) - 1)
         # The body is a plain quad showing below and to the right; the face over it has cut corners.
-        shapes.append((octagon(left + THICKNESS, bottom - THICKNESS, width, height, 0)[::2], SIDE_COLOUR + (255,)))
+        shapes.append((left + THICKNESS, bottom - THICKNESS, width, height, 0, SIDE_COLOUR + (255,)))
         face = BACK_COLOURS[layer] if t.faceDown else FACE_COLOURS[layer]
-        shapes.append((octagon(left, bottom, width, height, CHAMFER), face + (255,)))
+        shapes.append((left, bottom, width, height, CHAMFER, face + (255,)))
     return shapes
 
 
 def thumbnail(tiles):
-    """The level as a mesh one unit wide, centred on the origin; nearer pieces have smaller z."""
+    """The level as a mesh of cut-corner rectangles one unit wide, centred on the origin; later ones nearer."""
     shapes = tile_shapes(tiles)
-    xs = [x for polygon, _ in shapes for x, _ in polygon]
-    ys = [y for polygon, _ in shapes for _, y in polygon]
-    scale = 1 / (max(xs) - min(xs))
-    cx, cy = (max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2
-    vertices, colours, triangles = [], [], []
-    for n, (polygon, colour) in enumerate(shapes):
-        first = len(vertices)
-        z = round(-n * 0.001, 3)
-        for x, y in polygon:
-            vertices.append([round((x - cx) * scale, 3), round((y - cy) * scale, 3), z])
-            colours.append(list(colour))
-        for k in range(1, len(polygon) - 1):
-            triangles += [first, first + k, first + k + 1]
-    return {"vertices": vertices, "colors": colours, "triangles": triangles}
+    low_x = min(s[0] for s in shapes)
+    high_x = max(s[0] + s[2] for s in shapes)
+    low_y = min(s[1] for s in shapes)
+    high_y = max(s[1] + s[3] for s in shapes)
+    scale = 1 / (high_x - low_x)
+    cx, cy = (high_x + low_x) / 2, (high_y + low_y) / 2
+    palette, rects = [], []
+    for left, bottom, width, height, cut, colour in shapes:
+        if list(colour) not in palette:
+            palette.append(list(colour))
+        rects.append([round((left - cx) * scale, 4), round((bottom - cy) * scale, 4), round(width * scale, 4),
+                      round(height * scale, 4), round(cut * scale, 4), palette.index(list(colour))])
+    return {"palette": palette, "rects": rects}
 
 
 # ---------------------------------------------------------------- the step

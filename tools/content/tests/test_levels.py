@@ -10,14 +10,14 @@ import textwrap
 import unittest
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(pathlib.Path(__file__).parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 
 import compose_levels  # noqa: E402
 import layouts  # noqa: E402
 import levels  # noqa: E402
 from layouts import Tile  # noqa: E402
 
-CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content" / "levels"
+CONTENT = pathlib.Path(__file__).resolve().parents[3] / "content" / "levels"
 
 
 def read(text):
@@ -191,11 +191,13 @@ class Outputs(unittest.TestCase):
 
     def test_thumbnail_is_one_unit_wide_and_well_formed(self):
         mesh = levels.thumbnail([Tile(0, 0, 0), Tile(2, 0, 0), Tile(1, 0, 1, True)])
-        xs = [v[0] for v in mesh["vertices"]]
-        self.assertAlmostEqual(max(xs) - min(xs), 1, places=3)
-        self.assertEqual(len(mesh["colors"]), len(mesh["vertices"]))
-        self.assertEqual(len(mesh["triangles"]) % 3, 0)
-        self.assertLess(max(mesh["triangles"]), len(mesh["vertices"]))
+        left = min(r[0] for r in mesh["rects"])
+        right = max(r[0] + r[2] for r in mesh["rects"])
+        self.assertAlmostEqual(right - left, 1, places=3)
+        self.assertEqual(len(mesh["rects"]), 6)
+        self.assertTrue(all(0 <= r[5] < len(mesh["palette"]) for r in mesh["rects"]))
+        # The face-down tile has its own colour.
+        self.assertEqual(len({r[5] for r in mesh["rects"]}), 3)
 
 
 class ShippedLevels(unittest.TestCase):
