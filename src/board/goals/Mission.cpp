@@ -1,5 +1,7 @@
 #include "board/goals/Mission.h"
 
+#include "board/level/LevelSource.h"
+
 namespace board {
 
 void Mission::UpdateMission(int amount) {
@@ -24,6 +26,8 @@ void Mission::LoadBySave(int amount, bool isTimeGame) {
         currentAmount = amount;
     }
 }
+
+void Mission::LoadBySave(int amount) { LoadBySave(amount, IsTimeGame()); }
 
 void Mission::Reset() {
     currentAmount = 0;

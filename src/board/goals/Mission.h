@@ -21,6 +21,8 @@ public:
     void AddExtraTime(int amount);
     // A saved clock: seconds left in the endless time game, seconds played otherwise.
     void LoadBySave(int amount, bool isTimeGame);
+    // The same, with the running game's endless flag.
+    void LoadBySave(int amount);
     void Reset();
     void ForceAbort() { state = MState::FAILED; }
 

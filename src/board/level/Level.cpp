@@ -34,6 +34,16 @@ Level::Level(int pack, int level, ITileListener* listener, bool isDaily, bool is
     : packNum(pack), levelNum(level), isDailyLevel(isDaily), links(boardLinks) {
     const int count = links.levels ? links.levels->LevelCount(packNum, isDailyLevel) : -1;
     if (count < 0) engine::Log::Errorf("Level: there is no {} pack {}", isDailyLevel ? "daily" : "package", packNum);
+    if (isContinue) {
+        if (links.save) saved = links.save->Load();
+        const auto fault = saved ? SavedBoardFault(*saved, packNum, levelNum, isDailyLevel, links.levels)
+                                 : std::optional<std::string>("there is no saved board");
+        if (fault) {
+            engine::Log::Errorf("Level: the saved board of {} {} level {} cannot be continued ({}); it starts fresh",
+                                isDailyLevel ? "daily pack" : "package", packNum, levelNum, *fault);
+            isContinue = false;
+        }
+    }
     if (levelNum >= 0 && levelNum < count)
         BuildFromRecord(links.levels->Record(packNum, levelNum, isDailyLevel), listener, isContinue);
     else
@@ -48,16 +58,6 @@ void Level::BuildFromRecord(const LevelRecord& record, ITileListener* listener, 
         tilePool = DefaultPool();
     }
     SetDefaultMission();
-    if (isContinue) {
-        if (links.save) saved = links.save->Load();
-        const auto fault = saved ? SavedBoardFault(*saved, packNum, levelNum, isDailyLevel, links.levels)
-                                 : std::optional<std::string>("there is no saved board");
-        if (fault) {
-            engine::Log::Errorf("Level: the saved board of {} {} level {} cannot be continued ({}); it starts fresh",
-                                isDailyLevel ? "daily pack" : "package", packNum, levelNum, *fault);
-            isContinue = false;
-        }
-    }
     tiles = GetTileFromData(&record.tiles, listener, isContinue);
     ApplyRow();
     missions.front() = std::make_unique<Mission>(Mission::MType::TIME, clockSeconds);
