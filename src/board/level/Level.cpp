@@ -259,6 +259,7 @@ TileList Level::GenerateRandomTileSet(const TileList& source, const std::vector<
     for (auto [p, q] : result.order)
         dealOrder.emplace_back(TileUtil::GetTilePos(*copy[p]), TileUtil::GetTilePos(*copy[q]));
     dealFellBack = result.fellBack;
+    dealFreshStarts = result.freshStarts;
     for (size_t i = 0; i < copy.size(); ++i) {
         if (held[i] == faces::RANDOM) copy[i]->Shuffle(result.faces[i]);
         copy[i]->ForceMatched();

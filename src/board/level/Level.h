@@ -77,6 +77,8 @@ public:
     const std::vector<std::pair<TilePos, TilePos>>& DealOrder() const { return dealOrder; }
     // The last deal found no full deal and gave some faces in any order.
     bool DealFellBack() const { return dealFellBack; }
+    // How often the last deal started afresh.
+    int DealFreshStarts() const { return dealFreshStarts; }
 
     const std::vector<int> bambooTiles = {1, 2, 3, 4, 5, 6, 6, 7, 8, 9};
     const std::vector<int> numberTiles = {10, 11, 12, 13, 14, 15, 16, 17, 18};
@@ -107,6 +109,7 @@ private:
     bool continued = false;
     std::vector<std::pair<TilePos, TilePos>> dealOrder;
     bool dealFellBack = false;
+    int dealFreshStarts = 0;
     BoardLinks links;
     std::optional<SavedBoard> saved;
     int clockSeconds = DEFAULT_CLOCK_SECONDS;

@@ -195,3 +195,37 @@ TEST(DealTest, TilesThatAreAllFreeDealAtTheFirstStart) {
     EXPECT_EQ(result.order.size(), 6u);
     EXPECT_TRUE(Deal::Run({}, {}, {}, random).order.empty());
 }
+
+// Gold and penguin tiles take part in the deal only by leaving the moment they are free.
+TEST(DealTest, GoldAndPenguinsInTheCopyAreNeverPairedAndKeepTheirFaces) {
+    DealLevel deal({{1, 0, 0, 0}, {1, 4, 0, 0}});
+    TileList source;
+    for (auto [face, x, layer] : std::vector<std::tuple<int, int, int>>{
+             {0, 0, 0}, {0, 4, 0}, {0, 8, 0}, {0, 8, 1}, {99, 0, 1}, {98, 4, 1}, {7, 12, 0}}) {
+        auto tile = std::make_shared<Tile>();
+        tile->Init(face, Point(x, 0), layer, nullptr);
+        source.push_back(tile);
+    }
+    deal.level->SetSpTileEnables(false, false);
+    const TileList copy = deal.level->GenerateRandomTileSet(source, Level::DefaultPool(), 4);
+    ASSERT_EQ(copy.size(), 6u);  // the fixed face 7 takes no part
+    EXPECT_EQ(copy[4]->ImageIndex(), 99);
+    EXPECT_EQ(copy[5]->ImageIndex(), 98);
+    EXPECT_FALSE(deal.level->DealFellBack());
+    std::map<int, int> dealt;
+    for (size_t i = 0; i < 4; ++i) ++dealt[copy[i]->ImageIndex()];
+    for (auto [face, n] : dealt) EXPECT_EQ(n % 2, 0) << face;
+
+    // The plain pass: a free gold tile leaves at once, and the tile under it is free after the next pass.
+    TileList plain;
+    for (auto [face, layer] : std::vector<std::pair<int, int>>{{5, 0}, {99, 1}}) {
+        auto tile = std::make_shared<Tile>();
+        tile->Init(face, Point(0, 0), layer, nullptr);
+        plain.push_back(tile);
+    }
+    Level::UpdateTileList(plain);
+    EXPECT_TRUE(plain[1]->IsMatched());
+    EXPECT_EQ(plain[0]->State(), Tile::TileState::UNMATCHABLE);
+    Level::UpdateTileList(plain);
+    EXPECT_EQ(plain[0]->State(), Tile::TileState::MATCHABLE);
+}

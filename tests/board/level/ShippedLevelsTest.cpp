@@ -61,7 +61,7 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
     const JsonLevels levels(root);
     if (levels.packs.empty()) GTEST_SKIP() << file << " holds no levels yet";
 
-    int played = 0;
+    int played = 0, restarted = 0;
     double worstMs = 0;
     std::string worst;
     for (const auto& [key, records] : levels.packs) {
@@ -81,6 +81,7 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 if (ms > worstMs) worstMs = ms, worst = name;
                 ASSERT_FALSE(game.CurrentLevel().DealFellBack()) << name << " needed the deal's fallback";
+                restarted += game.CurrentLevel().DealFreshStarts() > 0;
                 ASSERT_TRUE(log.lines.empty()) << name << ": " << log.lines.front();
                 ASSERT_EQ(game.CurrentLevel().TileData().size(), records[level].tiles.size()) << name;
                 for (const auto& [a, b] : game.CurrentLevel().DealOrder()) {
@@ -96,5 +97,6 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
                 ++played;
             }
     }
-    std::printf("%d deals played to a win; slowest %.2f ms (%s)\n", played, worstMs, worst.c_str());
+    std::printf("%d deals played to a win, %d of them after a fresh start; slowest %.2f ms (%s)\n", played, restarted,
+                worstMs, worst.c_str());
 }
