@@ -18,6 +18,8 @@ uint8_t Snap(uint8_t channel) {
     return static_cast<uint8_t>(std::nearbyint(channel / static_cast<double>(FULL)) * FULL);
 }
 
+// Replaced whole or not at all: the text goes to a temporary file beside it, readable by the owner only,
+// which is then renamed over it.
 bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -28,6 +30,8 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& text) {
         out.flush();
         if (!out) return false;
     }
+    std::filesystem::permissions(temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 error);
     std::filesystem::rename(temporary, file, error);
     return !error;
 }

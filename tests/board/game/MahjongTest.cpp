@@ -183,3 +183,21 @@ TEST(MahjongTest, AFreedPenguinLeavesByItself) {
     EXPECT_TRUE(board.journal.Has("penguin (0,0,0)"));
     EXPECT_TRUE(At(*game, 0, 0, 0)->IsMatched());
 }
+
+TEST(MahjongTest, ASavedBoardContinuesAsItWasLeft) {
+    Board board(9);
+    board.levels.Put(0, 0, Block(4, 3, 3));
+    auto game = board.Start();
+    const auto [a, b] = game->CurrentLevel().DealOrder().front();
+    game->Match(At(*game, static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.layer)),
+                At(*game, static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.layer)));
+    game->OnChangeListTile();
+    const auto before = game->SavedTiles();
+    ASSERT_EQ(before.size(), 34u);
+    board.save.board.timeAmount = 42;
+    auto continued = board.Start(0, 0, false, true);
+    EXPECT_TRUE(continued->CurrentLevel().Continued());
+    EXPECT_EQ(continued->SavedTiles(), before);
+    EXPECT_EQ(continued->CurrentLevel().Missions().front()->CurrentAmount(), 42);
+    EXPECT_EQ(continued->GetMatchablePairCount(), game->GetMatchablePairCount());
+}
