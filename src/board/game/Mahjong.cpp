@@ -14,6 +14,22 @@ namespace {
 
 constexpr int PAIR_AMOUNT = 2;
 
+// The state of a stalled board, by its free tiles, whether one of them is gold, and the tiles left; the
+// first row that fits decides.
+enum class Gold { EITHER, YES, NO };
+struct StallRow {
+    int minFree;
+    int maxFree;
+    Gold gold;
+    int minLeft;
+    GameState state;
+};
+constexpr StallRow STALL_TABLE[] = {
+    {3, INT_MAX, Gold::EITHER, 0, GameState::LOSE}, {2, 2, Gold::YES, 0, GameState::FAIL},
+    {2, 2, Gold::NO, 0, GameState::LOSE},           {0, 1, Gold::YES, 0, GameState::FAIL},
+    {0, 1, Gold::NO, 3, GameState::FAIL},           {0, 1, Gold::NO, 0, GameState::STUCK},
+};
+
 bool IsSpecialKind(const Tile& tile) { return tile.Type() == TileType::GOLD || tile.Type() == TileType::PENGUIN; }
 
 }  // namespace
@@ -130,19 +146,16 @@ void Mahjong::CheckGameState() {
     }
     if (IsBombOn || GetMatchablePairCount() != 0) return;
     const TileList free = GetMatchableTiles();
-    const size_t n = free.size();
+    const int freeCount = static_cast<int>(free.size());
     const bool gold =
         std::any_of(free.begin(), free.end(), [](const TilePtr& t) { return t->Type() == TileType::GOLD; });
-    GameState next;
-    if (n > 2)
-        next = GameState::LOSE;
-    else if (gold)
-        next = GameState::FAIL;
-    else if (n == 2)
-        next = GameState::LOSE;
-    else
-        next = RemainTileCount() < 3 ? GameState::STUCK : GameState::FAIL;
-    SetState(next);
+    const int left = RemainTileCount();
+    for (const StallRow& row : STALL_TABLE)
+        if (freeCount >= row.minFree && freeCount <= row.maxFree &&
+            (row.gold == Gold::EITHER || (row.gold == Gold::YES) == gold) && left >= row.minLeft) {
+            SetState(row.state);
+            return;
+        }
 }
 
 void Mahjong::UpdateScore(int amount) {
