@@ -20,6 +20,9 @@ namespace {
 
 constexpr int MEDIAN_DEALS = 301;
 constexpr int SEEDS_PER_LEVEL = 10;
+// Each deal of the worst figure is timed this often and its fastest run kept, so that a moment the machine
+// spent elsewhere is not taken for a slow deal.
+constexpr int RUNS_PER_DEAL = 3;
 
 class Levels : public board::ILevelSource {
 public:
@@ -113,11 +116,17 @@ void MeasureDeal(const DealFigure& report) {
     for (const auto& [key, records] : shipped.packs)
         for (size_t level = 0; level < records.size(); ++level, ++count)
             for (int seed = 1; seed <= SEEDS_PER_LEVEL; ++seed) {
-                board::SeededRandom random(seed);
                 board::BoardLinks links;
                 links.levels = &shipped;
-                links.random = &random;
-                worst = std::max(worst, TimeLevel(links, key.first, static_cast<int>(level), key.second, fellBack));
+                double fastest = 0;
+                for (int run = 0; run < RUNS_PER_DEAL; ++run) {
+                    // The same seed deals the same board each run.
+                    board::SeededRandom random(seed);
+                    links.random = &random;
+                    const double ms = TimeLevel(links, key.first, static_cast<int>(level), key.second, fellBack);
+                    fastest = run == 0 ? ms : std::min(fastest, ms);
+                }
+                worst = std::max(worst, fastest);
                 fallbacks += fellBack;
             }
     if (count > 0) report("deal_worst_ms", worst);

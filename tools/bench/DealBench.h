@@ -1,6 +1,6 @@
 // The deal's figures: deal_median_ms (a board of 144 tiles, many seeds) and deal_worst_ms (every shipped
 // level, 10 seeds each), with deal_levels (how many levels were dealt) and deal_fallbacks (deals that found
-// no full deal; 0 for a sound set of levels).
+// no full deal; 0 for a sound set of levels). The worst figure keeps the fastest of a few runs of each deal.
 #pragma once
 
 #include <functional>

@@ -15,7 +15,8 @@ enum class GameState;
 class IMahjongInterface {
 public:
     virtual ~IMahjongInterface() = default;
-    // The board is ready: the listener builds its views, then calls `done`; true starts play.
+    // The board is ready: the listener builds its views, then calls `done`; true starts play. `done` may be
+    // kept and called later, but not after the game is gone.
     virtual void OnSetup(Mahjong& mahjong, bool sameScene, std::function<void(bool)> done) = 0;
     // A pair left the board; type is the kind of the first tile.
     virtual void OnMatchTile(TilePos t1Pos, TilePos t2Pos, TileType type) = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace board;
 using namespace board_testing;
 
@@ -189,4 +191,42 @@ TEST_F(LevelFixture, ASavedBoardThatCannotBeABoardStartsTheLevelFresh) {
     }
     save.board = GoodSave();
     EXPECT_FALSE(Level::SavedBoardFault(save.board, 0, 3, false, &levels));
+}
+
+// Saved boards spoiled at random: each either continues whole or starts fresh, and a continued board is the
+// saved one, tile for tile.
+TEST_F(LevelFixture, SpoiledSavedBoardsContinueWholeOrStartFresh) {
+    levels.Put(0, 3, Block(3, 3, 2));
+    std::mt19937 random(5);
+    int continued = 0;
+    LogCapture log;
+    for (int round = 0; round < 500; ++round) {
+        save.board = GoodSave();
+        for (int spoil = random() % 3; spoil > 0; --spoil) {
+            auto& list = random() % 2 ? save.board.tiles : save.board.undoSteps;
+            if (list.empty()) continue;
+            TileState& record = list[random() % list.size()];
+            const int value = static_cast<int>(random() % 140) - 20;
+            switch (random() % 5) {
+                case 0: record.imgIndex = value; break;
+                case 1: record.x = value; break;
+                case 2: record.y = value; break;
+                case 3: record.layer = value; break;
+                default: list.pop_back();
+            }
+        }
+        const auto level = Build(0, 3, false, true);
+        if (!level->Continued()) continue;
+        ++continued;
+        std::vector<TileState> rebuilt;
+        for (const auto& tile : level->TileData())
+            rebuilt.push_back({tile->ImageIndex(), tile->Ground().x, tile->Ground().y, tile->LayerIndex(),
+                               tile->IsMemorialTile() ? 1 : 0});
+        std::vector<TileState> expected = save.board.tiles;
+        expected.insert(expected.end(), save.board.undoSteps.begin(), save.board.undoSteps.end());
+        ASSERT_EQ(rebuilt, expected) << "round " << round;
+        ASSERT_FALSE(Level::SavedBoardFault(save.board, 0, 3, false, &levels));
+    }
+    EXPECT_GT(continued, 50);
+    EXPECT_LT(continued, 450);
 }
