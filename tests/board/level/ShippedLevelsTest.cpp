@@ -61,7 +61,8 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
     const JsonLevels levels(root);
     if (levels.packs.empty()) GTEST_SKIP() << file << " holds no levels yet";
 
-    int played = 0, restarted = 0;
+    int played = 0;
+    std::vector<std::string> restarted;
     double worstMs = 0;
     std::string worst;
     for (const auto& [key, records] : levels.packs) {
@@ -81,7 +82,7 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 if (ms > worstMs) worstMs = ms, worst = name;
                 ASSERT_FALSE(game.CurrentLevel().DealFellBack()) << name << " needed the deal's fallback";
-                restarted += game.CurrentLevel().DealFreshStarts() > 0;
+                if (game.CurrentLevel().DealFreshStarts() > 0) restarted.push_back(name);
                 ASSERT_TRUE(log.lines.empty()) << name << ": " << log.lines.front();
                 ASSERT_EQ(game.CurrentLevel().TileData().size(), records[level].tiles.size()) << name;
                 for (const auto& [a, b] : game.CurrentLevel().DealOrder()) {
@@ -97,6 +98,6 @@ TEST(ShippedLevels, EveryLevelDealsAndItsOrderWinsThroughMatch) {
                 ++played;
             }
     }
-    std::printf("%d deals played to a win, %d of them after a fresh start; slowest %.2f ms (%s)\n", played, restarted,
-                worstMs, worst.c_str());
+    std::printf("%d deals played to a win; slowest %.2f ms (%s)\n", played, worstMs, worst.c_str());
+    for (const auto& name : restarted) std::printf("  dealt after a fresh start: %s\n", name.c_str());
 }
