@@ -5,7 +5,7 @@
 // A placement that leaves a single free tile is a dead end: it is undone with the pair before it, and more
 // pairs while a single tile stays free. Taking back pairs one at a time can circle for ever in a trap two
 // pairs deep (two stacks, of four and two, left), so a deal that stops making progress (no new most pairs
-// placed within STALL_STEPS placements) starts afresh; after MAX_FRESH_STARTS it logs the layout and gives
+// placed within StallSteps placements) starts afresh; after MAX_FRESH_STARTS it logs the layout and gives
 // the faces left, still in pairs, in any order, on top of the longest run it found.
 #pragma once
 

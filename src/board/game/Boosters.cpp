@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <random>
 
