@@ -33,7 +33,7 @@ Level::Level(int packNum, int levelNum, ITileListener* listener, bool isDaily, b
 Level::Level(int pack, int level, ITileListener* listener, bool isDaily, bool isContinue, const BoardLinks& boardLinks)
     : packNum(pack), levelNum(level), isDailyLevel(isDaily), links(boardLinks) {
     const int count = links.levels ? links.levels->LevelCount(packNum, isDailyLevel) : -1;
-    if (count < 0) engine::Log::Errorf("Level: there is no {} pack {}", isDailyLevel ? "daily" : "package", packNum);
+    if (count < 0) engine::Log::Errorf("Level: there is no {} {}", isDailyLevel ? "daily pack" : "package", packNum);
     if (isContinue) {
         if (links.save) saved = links.save->Load();
         const auto fault = saved ? SavedBoardFault(*saved, packNum, levelNum, isDailyLevel, links.levels)
