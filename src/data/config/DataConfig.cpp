@@ -257,19 +257,13 @@ std::string DataConfig::StripByteOrderMark(std::string text) {
     return text;
 }
 
-DataConfig::Found DataConfig::FindTable(std::string_view name, bool downloaded) {
-    Found found;
-    if (downloaded) {
-        if (auto text = FileHelper::LoadFile(fmt::format("{}/{}.csv", DOWNLOAD_FOLDER, name), false)) {
-            found.source = Source::DOWNLOADED;
-            found.text = StripByteOrderMark(std::move(*text));
-        }
-    } else if (auto text = engine::World::Current().Service<engine::Content>().TryReadText(
-                   fmt::format("{}/{}.csv", SHIPPED_FOLDER, name))) {
-        found.source = Source::SHIPPED;
-        found.text = StripByteOrderMark(std::move(*text));
-    }
-    return found;
+std::optional<std::string> DataConfig::FindTable(std::string_view name, bool downloaded) {
+    std::optional<std::string> text = downloaded
+                                          ? FileHelper::LoadFile(fmt::format("{}/{}.csv", DOWNLOAD_FOLDER, name), false)
+                                          : engine::World::Current().Service<engine::Content>().TryReadText(
+                                                fmt::format("{}/{}.csv", SHIPPED_FOLDER, name));
+    if (text) *text = StripByteOrderMark(std::move(*text));
+    return text;
 }
 
 namespace {
@@ -286,65 +280,60 @@ bool Missing(std::string_view name) {
 
 }  // namespace
 
-bool DataConfig::RefreshDictionary() {
-    std::string error;
+bool DataConfig::RefreshDictionary() { return RefreshItems() && RefreshLevels() && RefreshGeneral(); }
 
-    if (Found downloaded = FindTable(ITEM_TABLE, true); downloaded.source != Source::NONE) {
-        Table table = MyCSV::ReadTable(downloaded.text);
+// Each step takes a downloaded copy only once its reader has passed it whole.
+bool DataConfig::RefreshItems() {
+    if (auto downloaded = FindTable(ITEM_TABLE, true)) {
+        Table table = MyCSV::ReadTable(*downloaded);
         ItemLists lists;
-        if (table.empty()) error = "no rows";
+        std::string error = table.empty() ? "no rows" : "";
         if (error.empty() && ReadItems(table, lists, error)) {
             _dictItemConfig = std::move(table);
             TakeItems(std::move(lists));
-        } else {
-            PassOver(ITEM_TABLE, error);
-            error.clear();
-            downloaded.source = Source::NONE;
+            return true;
         }
-        if (downloaded.source == Source::NONE) {
-            Found shipped = FindTable(ITEM_TABLE, false);
-            if (shipped.source == Source::NONE) return Missing(ITEM_TABLE);
-            _dictItemConfig = MyCSV::ReadTable(shipped.text);
-            if (!ReadFile_ItemConfig()) return false;
-        }
-    } else {
-        Found shipped = FindTable(ITEM_TABLE, false);
-        if (shipped.source == Source::NONE) return Missing(ITEM_TABLE);
-        _dictItemConfig = MyCSV::ReadTable(shipped.text);
-        if (!ReadFile_ItemConfig()) return false;
+        PassOver(ITEM_TABLE, error);
     }
+    auto shipped = FindTable(ITEM_TABLE, false);
+    if (!shipped) return Missing(ITEM_TABLE);
+    _dictItemConfig = MyCSV::ReadTable(*shipped);
+    return ReadFile_ItemConfig();
+}
 
-    bool levelsTaken = false;
-    if (Found downloaded = FindTable(LEVEL_TABLE, true); downloaded.source != Source::NONE) {
-        Table table = MyCSV::ReadTable(downloaded.text);
+bool DataConfig::RefreshLevels() {
+    if (auto downloaded = FindTable(LEVEL_TABLE, true)) {
+        Table table = MyCSV::ReadTable(*downloaded);
         nlohmann::ordered_map<std::string, LevelConfig> levels;
+        std::string error;
         if (ReadLevels(table, levels, true, error)) {
             _dictLevelConfig = std::move(table);
             listLevel = std::move(levels);
-            levelTableRead = levelsTaken = true;
-        } else {
-            PassOver(LEVEL_TABLE, error);
-            error.clear();
+            levelTableRead = true;
+            return true;
         }
+        PassOver(LEVEL_TABLE, error);
     }
-    if (!levelsTaken) {
-        Found shipped = FindTable(LEVEL_TABLE, false);
-        if (shipped.source == Source::NONE) return Missing(LEVEL_TABLE);
-        _dictLevelConfig = MyCSV::ReadTable(shipped.text);
-        ReadFile_LevelConfig();
-    }
+    auto shipped = FindTable(LEVEL_TABLE, false);
+    if (!shipped) return Missing(LEVEL_TABLE);
+    _dictLevelConfig = MyCSV::ReadTable(*shipped);
+    ReadFile_LevelConfig();
+    return true;
+}
 
-    if (Found downloaded = FindTable(GENERAL_TABLE, true); downloaded.source != Source::NONE) {
-        Table table = MyCSV::ReadTable(downloaded.text);
+bool DataConfig::RefreshGeneral() {
+    if (auto downloaded = FindTable(GENERAL_TABLE, true)) {
+        Table table = MyCSV::ReadTable(*downloaded);
+        std::string error;
         if (General(table, false, error)) {
             _dictGeneral = std::move(table);
             return ReadFile_General();
         }
         PassOver(GENERAL_TABLE, error);
     }
-    Found shipped = FindTable(GENERAL_TABLE, false);
-    if (shipped.source == Source::NONE) return Missing(GENERAL_TABLE);
-    _dictGeneral = MyCSV::ReadTable(shipped.text);
+    auto shipped = FindTable(GENERAL_TABLE, false);
+    if (!shipped) return Missing(GENERAL_TABLE);
+    _dictGeneral = MyCSV::ReadTable(*shipped);
     return ReadFile_General();
 }
 

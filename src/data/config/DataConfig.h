@@ -111,12 +111,11 @@ public:
     static std::optional<int> ParseInt(std::string_view cell);
 
 private:
-    enum class Source { NONE, DOWNLOADED, SHIPPED };
-    struct Found {
-        Source source = Source::NONE;
-        std::string text;
-    };
-    static Found FindTable(std::string_view name, bool downloaded);
+    // The text of a table, downloaded or shipped; none when there is no such copy.
+    static std::optional<std::string> FindTable(std::string_view name, bool downloaded);
+    bool RefreshItems();
+    bool RefreshLevels();
+    bool RefreshGeneral();
     static std::string StripByteOrderMark(std::string text);
     bool General(const Table& table, bool commit, std::string& error);
     void TakeItems(ItemLists lists);

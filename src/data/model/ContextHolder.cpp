@@ -12,6 +12,16 @@ ContextRegistry& Registry() { return engine::World::Current().Service<ContextReg
 
 }  // namespace
 
+void IContextHolder::CopyTo(std::string_view otherType, const std::vector<std::string>& otherFields) const {
+    for (const std::string& field : FieldNames()) {
+        const std::string text = fmt::format("{} to {}.{}", TypeName(), otherType, field);
+        if (std::find(otherFields.begin(), otherFields.end(), field) != otherFields.end())
+            engine::Log::Warning("Copy from " + text);
+        else
+            engine::Log::Error("ERROR from " + text);
+    }
+}
+
 void ContextPool::Add(IContextHolder& one) { Registry().instances.push_back(&one); }
 
 void ContextPool::Reset() { Registry().instances.clear(); }

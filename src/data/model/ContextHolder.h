@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     virtual void SaveContext() = 0;
     virtual const std::string& GetKey() const = 0;
     virtual bool HasRecord() const = 0;
+
+    // The holder's type and its fields in declaration order, for diagnostics.
+    virtual const char* TypeName() const = 0;
+    virtual std::vector<std::string> FieldNames() const = 0;
+    // Diagnostic only, copying nothing: for each field of this holder, a warning when the other type has
+    // a field of that name, else an error.
+    void CopyTo(std::string_view otherType, const std::vector<std::string>& otherFields) const;
 };
 
 // The holders of the current tree, in construction order (the data model's field order, depth first).
@@ -90,20 +98,6 @@ public:
 
     const std::string& GetKey() const override { return key; }
     bool HasRecord() const override { return _cntx.has_value(); }
-
-    // Diagnostic only: names, for each field of the holder, whether `d` has a field of that name.
-    template <class Names>
-    void CopyTo(const Names& holderFields, const Names& otherFields, const std::string& holderType,
-                const std::string& otherType) const {
-        for (const auto& field : holderFields) {
-            const bool found = std::find(otherFields.begin(), otherFields.end(), field) != otherFields.end();
-            const std::string text = "Copy from " + holderType + " to " + otherType + "." + field;
-            if (found)
-                engine::Log::Warning(text);
-            else
-                engine::Log::Error("ERROR from " + text);
-        }
-    }
 
 protected:
     std::optional<T> _cntx;

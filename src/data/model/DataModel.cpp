@@ -234,6 +234,29 @@ std::vector<IContextHolder*> DataRoot::Holders() {
     return holders;
 }
 
+// ---------------------------------------------------------------------------------------------- diagnostics
+
+const char* GameData::TypeName() const { return "Data.GameData"; }
+const char* Level::TypeName() const { return "Data.Level"; }
+const char* Package::TypeName() const { return "Data.Package"; }
+const char* DailyPack::TypeName() const { return "Data.DailyPack"; }
+const char* Character::TypeName() const { return "Data.Character"; }
+const char* CharacterItem::TypeName() const { return "Data.CharacterItem"; }
+
+std::vector<std::string> GameData::FieldNames() const { return {"key"}; }
+std::vector<std::string> Level::FieldNames() const {
+    return {"key", "index", "time", "missionTypes", "missionAmounts", "starScores", "tileSet", "spTileSet", "tiles"};
+}
+std::vector<std::string> Package::FieldNames() const {
+    return {"key",           "display", "needStarCount", "maxBoardSize", "isPublished",
+            "isPremiumPack", "id",      "levels",        "collections"};
+}
+std::vector<std::string> DailyPack::FieldNames() const { return {"key", "rewardTypes", "rewardAmounts", "levels"}; }
+std::vector<std::string> Character::FieldNames() const { return {"key"}; }
+std::vector<std::string> CharacterItem::FieldNames() const {
+    return {"key", "name", "category", "number", "price", "type"};
+}
+
 // ---------------------------------------------------------------------------------------------- queries
 
 bool GameData::IsItemUnlocked(const std::string& id) {

@@ -66,6 +66,8 @@ struct GameDataRecord {
 
 class GameData : public ContextHolder<GameDataRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = GameDataRecord;
     // Tutorial flags that unlock the boosters: 2 hint, 1 shuffle, 3 bomb, 8 timer; false for other ids.
     bool IsItemUnlocked(const std::string& id);
@@ -86,6 +88,8 @@ struct LevelRecord {
 
 class Level : public ContextHolder<LevelRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = LevelRecord;
     int index = 0;
     int time = 0;
@@ -123,6 +127,8 @@ struct PackageRecord {
 
 class Package : public ContextHolder<PackageRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = PackageRecord;
     std::string display;
     int needStarCount = 0;
@@ -154,6 +160,8 @@ struct DailyPackRecord {
 
 class DailyPack : public ContextHolder<DailyPackRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = DailyPackRecord;
     std::vector<std::string> rewardTypes;
     std::vector<int> rewardAmounts;
@@ -179,6 +187,8 @@ struct CharacterRecord {
 
 class Character : public ContextHolder<CharacterRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = CharacterRecord;
     // Categories 0 head, 1 face, 2 body cloth, 3 body accessory; -1 for any other.
     int GetCategoryItemIndex(int category);
@@ -197,6 +207,8 @@ struct CharacterItemRecord {
 
 class CharacterItem : public ContextHolder<CharacterItemRecord> {
 public:
+    const char* TypeName() const override;
+    std::vector<std::string> FieldNames() const override;
     using Record = CharacterItemRecord;
     std::string name;
     int category = 0;

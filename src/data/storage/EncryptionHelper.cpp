@@ -167,7 +167,7 @@ std::string EncryptionHelper::Utf8ToUtf16Le(std::string_view text) {
         const auto lead = static_cast<uint8_t>(text[i]);
         int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
         uint32_t point = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        bool valid = extra >= 0 && i + static_cast<size_t>(extra) < text.size() + (extra == 0 ? 1 : 0);
+        bool valid = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
         for (int k = 1; valid && k <= extra; ++k) {
             const auto next = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);
             if ((next & 0xC0) != 0x80) valid = false;

@@ -1,6 +1,8 @@
 #include "../DataFixture.h"
+#include "data/config/DataConfig.h"
 #include "data/model/DataContainer.h"
 #include "data/storage/DataHelper.h"
+#include "engine/core/Object.h"
 #include "engine/storage/Settings.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,10 @@ TEST_F(RecordsTest, QueriesOverTheTree) {
     EXPECT_EQ(tree.GetCharacterItemWithNumber(0, 0)->name, "hat");
     EXPECT_EQ(tree.GetCharacterItemWithNumber(1, 0), nullptr);
     EXPECT_EQ(tree.GetCharacterItemWithName("none"), nullptr);
+
+    tree.characterItems[0].CopyTo("Snapshot", {"key", "name", "price"});
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Copy from Data.CharacterItem to Snapshot."), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error, "ERROR from Data.CharacterItem to Snapshot."), 3);
 }
 
 TEST_F(RecordsTest, WardrobeOrderTotalIndexAndAReloadedTree) {
@@ -228,4 +234,20 @@ TEST(ShippedModel, LoadsWithEveryPackageAndDailyPack) {
         EXPECT_FALSE(package.key.empty());
         for (auto& level : package.levels) EXPECT_FALSE(level.tiles.empty()) << level.key;
     }
+    EXPECT_EQ(ContextPool::list().size(), root->Holders().size());
+
+    // The shipped tables read whole, with a clock for every package level.
+    data_test::LogLines log;
+    test.World().CreateObject("DataConfig").Add<DataConfig>();
+    test.Frame();
+    DataConfig& config = *DataConfig::Instance();
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_GE(config.listPowerUp.size(), 2u);
+    EXPECT_GT(config.pu_hint_default, 0);
+    for (size_t p = 0; p < root->packages.size(); ++p)
+        for (auto& level : root->packages[p].levels)
+            EXPECT_NE(config.GetLevelConfig(static_cast<int>(p), level.index), nullptr) << level.key;
+    for (size_t m = 0; m < root->dailyPacks.size(); ++m)
+        for (auto& level : root->dailyPacks[m].levels)
+            EXPECT_NE(config.GetLevelConfig(static_cast<int>(m), level.index), nullptr) << level.key;
 }
