@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -67,6 +68,12 @@ inline const char* DATA_MODEL = R"({"gameData":{"key":"GameData"},"packages":[
  "dailyPacks":[{"key":"DailyPack_0","rewardTypes":["coin"],"rewardAmounts":[100],"levels":[
    {"key":"DailyLevel_0_0","index":0,"tiles":["00000000"]},{"key":"DailyLevel_0_1","index":1,"tiles":["00000000"]}]}]
 })";
+
+// The content folder the build made, as the test world finds it.
+inline std::filesystem::path BuiltContent() {
+    const char* set = std::getenv("LUMORA_CONTENT");
+    return set ? std::filesystem::path(set) : std::filesystem::path("content");
+}
 
 // Lines of the engine log, by level.
 class LogLines {

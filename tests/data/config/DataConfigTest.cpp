@@ -157,6 +157,11 @@ TEST_F(DataConfigTest, ADownloadedTableThatFailsItsReaderIsPassedOverForTheShipp
         EXPECT_EQ(config.listPowerUp.size(), 2u) << damaged;
         EXPECT_EQ(config.listLevel.size(), 3u) << damaged;
     }
+    // A general copy whose first numbers read but a later one does not: none of it is taken.
+    PutFile("config/general.csv", "h\ncoin_watch_video_to_claim,,,99\npu_hint_default,,,three\n");
+    EXPECT_TRUE(config.RefreshDictionary());
+    EXPECT_EQ(config.coin_watch_video_to_claim, 40);
+    EXPECT_EQ(config.pu_hint_default, 3);
     // Every start again reads the good tables.
     Restart();
     EXPECT_EQ(Started().listPowerUp.size(), 2u);

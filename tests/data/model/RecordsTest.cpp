@@ -223,8 +223,7 @@ TEST_F(RecordsTest, AModelAssetThatDoesNotReadIsRefusedAndTriedAgain) {
 
 // The model the content build ships, when it has been built beside the tests.
 TEST(ShippedModel, LoadsWithEveryPackageAndDailyPack) {
-    const char* built = std::getenv("LUMORA_CONTENT");
-    if (!built || !std::filesystem::exists(std::filesystem::path(built) / DataContainer::ASSET))
+    if (!std::filesystem::exists(data_test::BuiltContent() / DataContainer::ASSET))
         GTEST_SKIP() << "the content build has no data model yet";
     testing_support::TestWorld test;
     Data::DataRoot* root = DataContainer::Root();

@@ -54,9 +54,8 @@ TEST_F(StorageTest, ServiceSettingsTakeTheShippedValuesAndTheWritableOverride) {
 }
 
 TEST_F(StorageTest, TheShippedServiceSettingsHoldAPassPhraseAndASaltOfTheirForms) {
-    const char* built = std::getenv("LUMORA_CONTENT");
-    if (!built || !std::filesystem::exists(std::filesystem::path(built) / ServiceSettings::SHIPPED))
-        GTEST_SKIP() << "no built content";
+    const auto built = data_test::BuiltContent();
+    if (!std::filesystem::exists(built / ServiceSettings::SHIPPED)) GTEST_SKIP() << "no built content";
     test.World().Service<engine::Content>().SetRoot(built);
     const std::string phrase = ServiceSettings::Get().GetString(ServiceSettings::PROFILE_PASS_PHRASE);
     const std::string salt = ServiceSettings::Get().GetString(ServiceSettings::FILES_SALT);
