@@ -45,6 +45,9 @@ void ReportGain(const std::string& id, int count, int total, const std::string& 
         signals.itemEarned(id, count, total, where);
 }
 
+// Minus a count, saturating where the negative end has no positive twin.
+int Negated(int count) { return count == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -count; }
+
 }  // namespace
 
 int MovedCount(int count, long long change) {
@@ -270,7 +273,7 @@ bool WalletInstance::Use(const std::string& id, int count, const std::string& wh
     if (item->count == 0) return false;
     if (item->IsInfinite()) return true;
     item->count = MovedCount(item->count, -static_cast<long long>(count));
-    Wallet::FireItemChangedEvent(*item, -count);
+    Wallet::FireItemChangedEvent(*item, Negated(count));
     DataSignals::Get().itemUsed(item->id, count, item->count, where);
     return true;
 }
@@ -289,7 +292,7 @@ void WalletInstance::Refund(const ShopItem& newItem) {
         } else if (!item->IsInfinite()) {
             item->count = MovedCount(item->count, -static_cast<long long>(reward.count));
         }
-        Wallet::FireItemChangedEvent(*item, -reward.count);
+        Wallet::FireItemChangedEvent(*item, Negated(reward.count));
     }
 }
 
