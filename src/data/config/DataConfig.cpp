@@ -21,7 +21,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Item rows: key, id, kind, name, then the numbers of the kind.
+constexpr size_t ID_CELL = 1;
 constexpr size_t KIND_CELL = 2;
+constexpr size_t NAME_CELL = 3;
+constexpr size_t FIRST_NUMBER_CELL = 4;
+
+// Level rows: index, key, tiles, clock, three thresholds, three rewards, gift.
+constexpr size_t LEVEL_KEY_CELL = 1;
+constexpr size_t LEVEL_CLOCK_CELL = 3;
+constexpr size_t LEVEL_GIFT_CELL = 10;
 constexpr size_t LEVEL_ROW_CELLS = 11;
 
 // The cells each kind of item row needs.
@@ -114,17 +123,20 @@ bool DataConfig::ReadItems(const Table& table, ItemLists& into, std::string& err
         RowReader read(key, row);
         if (kind == "Power-Up") {
             if (!need(POWER_UP_CELLS)) return false;
-            DataPowerUp one{read.Int(1), row[3], read.Int(4), read.OptionalInt(5), read.OptionalFloat(6)};
+            DataPowerUp one{read.Int(ID_CELL), row[NAME_CELL], read.Int(FIRST_NUMBER_CELL),
+                            read.OptionalInt(FIRST_NUMBER_CELL + 1), read.OptionalFloat(FIRST_NUMBER_CELL + 2)};
             if (!read.Ok(error)) return false;
             into.powerUps.push_back(std::move(one));
         } else if (kind == "ShopCoin") {
             if (!need(SHOP_COIN_CELLS)) return false;
-            DataShopCoin one{read.Int(1), row[3], read.Int(4), read.OptionalInt(5)};
+            DataShopCoin one{read.Int(ID_CELL), row[NAME_CELL], read.Int(FIRST_NUMBER_CELL),
+                             read.OptionalInt(FIRST_NUMBER_CELL + 1)};
             if (!read.Ok(error)) return false;
             into.shopCoins.push_back(std::move(one));
         } else if (kind == "SpinWheel") {
             if (!need(SPIN_CELLS)) return false;
-            DataSpin one{read.Int(1), row[3], read.OptionalInt(4), read.OptionalInt(5)};
+            DataSpin one{read.Int(ID_CELL), row[NAME_CELL], read.OptionalInt(FIRST_NUMBER_CELL),
+                         read.OptionalInt(FIRST_NUMBER_CELL + 1)};
             if (!read.Ok(error)) return false;
             if (into.spins.count(one.name) > 0) {
                 error = fmt::format("row {}: a second spin slot named {}", key, one.name);
@@ -133,12 +145,14 @@ bool DataConfig::ReadItems(const Table& table, ItemLists& into, std::string& err
             into.spins[one.name] = one;
         } else if (kind == "Category") {
             if (!need(CATEGORY_CELLS)) return false;
-            DataPackage one{read.Int(1), row[3], read.Int(4)};
+            DataPackage one{read.Int(ID_CELL), row[NAME_CELL], read.Int(FIRST_NUMBER_CELL)};
             if (!read.Ok(error)) return false;
             into.packages.push_back(std::move(one));
         } else if (kind == "Bundle") {
             if (!need(BUNDLE_CELLS)) return false;
-            DataBundle one{read.Int(4), read.Int(5), read.Int(6), read.Int(7), read.Int(8), read.OptionalInt(9)};
+            const size_t at = FIRST_NUMBER_CELL;
+            DataBundle one{read.Int(at),     read.Int(at + 1), read.Int(at + 2),
+                           read.Int(at + 3), read.Int(at + 4), read.OptionalInt(at + 5)};
             if (!read.Ok(error)) return false;
             into.bundles.push_back(one);
         }
@@ -159,16 +173,16 @@ bool DataConfig::ReadLevels(const Table& table, nlohmann::ordered_map<std::strin
         std::array<std::optional<int>, 7> numbers;
         bool parsed = true;
         for (size_t i = 0; i < numbers.size(); ++i) {
-            numbers[i] = ParseInt(row[3 + i]);
+            numbers[i] = ParseInt(row[LEVEL_CLOCK_CELL + i]);
             parsed = parsed && numbers[i].has_value();
         }
-        std::optional<int> gift = row[10].empty() ? std::optional<int>(0) : ParseInt(row[10]);
+        std::optional<int> gift = row[LEVEL_GIFT_CELL].empty() ? std::optional<int>(0) : ParseInt(row[LEVEL_GIFT_CELL]);
         if (!parsed || !gift) {
             skip("a number does not parse");
             continue;
         }
-        if (into.count(row[1]) > 0) {
-            skip(fmt::format("the level {} again", row[1]));
+        if (into.count(row[LEVEL_KEY_CELL]) > 0) {
+            skip(fmt::format("the level {} again", row[LEVEL_KEY_CELL]));
             continue;
         }
         LevelConfig config;
@@ -176,7 +190,7 @@ bool DataConfig::ReadLevels(const Table& table, nlohmann::ordered_map<std::strin
         config.StarConditions = {*numbers[1], *numbers[2], *numbers[3]};
         config.Coins = {*numbers[4], *numbers[5], *numbers[6]};
         config.Gift = *gift == 1;
-        into[row[1]] = config;
+        into[row[LEVEL_KEY_CELL]] = config;
     }
     if (strict && error.empty() && into.empty()) error = "no level rows";
     return error.empty();

@@ -259,13 +259,20 @@ std::vector<std::string> CharacterItem::FieldNames() const {
 
 // ---------------------------------------------------------------------------------------------- queries
 
+namespace {
+
+// The tutorial whose completion unlocks each booster.
+constexpr struct {
+    const char* id;
+    int tutorial;
+} BOOSTER_TUTORIALS[] = {{"hint", 2}, {"shuffle", 1}, {"bomb", 3}, {"timer", 8}};
+
+}  // namespace
+
 bool GameData::IsItemUnlocked(const std::string& id) {
-    int entry = -1;
-    if (id == "hint") entry = 2;
-    if (id == "shuffle") entry = 1;
-    if (id == "bomb") entry = 3;
-    if (id == "timer") entry = 8;
-    return entry >= 0 && record().IsTutorialCleared(entry);
+    for (const auto& [booster, tutorial] : BOOSTER_TUTORIALS)
+        if (id == booster) return record().IsTutorialCleared(tutorial);
+    return false;
 }
 
 namespace {
