@@ -1,0 +1,39 @@
+// A sound decoded whole into the mixer's format (float stereo at 48 kHz, interleaved), by content path
+// ("Sounds/click.ogg") or from samples made in code. Clips are immutable once made, so the audio thread
+// reads them without locks; whoever plays one keeps it alive until the mixer lets it go.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    static constexpr int RATE = 48000;
+    static constexpr int CHANNELS = 2;
+
+    // Interleaved stereo frames at RATE.
+    AudioClip(std::string name, std::vector<float> frames);
+    // One channel, copied to both sides.
+    static std::shared_ptr<AudioClip> FromMono(std::string name, const std::vector<float>& mono);
+
+    // The clip at a content path, decoded on first request and cached; none (with an error naming the
+    // path) when the file is missing or cannot be decoded. Needs a running world.
+    static std::shared_ptr<AudioClip> Load(std::string_view path);
+
+    const std::string& Name() const { return name; }
+    int64_t Frames() const { return frameCount; }
+    double Length() const { return static_cast<double>(frameCount) / RATE; }
+    const float* Samples() const { return samples.data(); }
+
+private:
+    std::string name;
+    std::vector<float> samples;
+    int64_t frameCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr uint64_t SOUNDING = 1;
+constexpr uint64_t PAUSED = 2;
+constexpr int EPOCH_SHIFT = 8;
+constexpr float RAMP_STEP = 1.f / Mixer::RAMP_FRAMES;
+constexpr size_t QUEUE_RESERVE = 512;
+
+float MoveTowards(float value, float target) {
+    if (value < target) return std::min(target, value + RAMP_STEP);
+    return std::max(target, value - RAMP_STEP);
+}
+
+float ClampPitch(float pitch) { return std::clamp(pitch, 0.f, Mixer::MAX_PITCH); }
+
+}  // namespace
+
+Mixer::Mixer() {
+    queue.reserve(QUEUE_RESERVE);
+    taking.reserve(QUEUE_RESERVE);
+    live.reserve(MAX_VOICES);
+}
+
+Mixer::~Mixer() = default;
+
+bool Mixer::Valid(VoiceId voice) const {
+    return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::Free &&
+           owners[voice].state != State::Draining;
+}
+
+bool Mixer::Silent(VoiceId voice) const {
+    const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
+    return (packed >> EPOCH_SHIFT) == owners[voice].epoch && !(packed & SOUNDING);
+}
+
+Mixer::VoiceId Mixer::AcquireVoice() {
+    VoiceId found = NO_VOICE;
+    for (VoiceId id = 0; id < MAX_VOICES; ++id) {
+        if (owners[id].state == State::Draining && Silent(id)) Free(id);
+        if (owners[id].state == State::Free && found == NO_VOICE) found = id;
+    }
+    if (found != NO_VOICE) owners[found].state = State::Stopped;
+    return found;
+}
+
+void Mixer::ReleaseVoice(VoiceId voice) {
+    if (!Valid(voice)) return;
+    if (Silent(voice)) {
+        Free(voice);
+        return;
+    }
+    owners[voice].state = State::Draining;
+    ++owners[voice].epoch;
+    Send(Op::Stop, voice);
+}
+
+void Mixer::Free(VoiceId voice) {
+    Owner& owner = owners[voice];
+    ++owner.epoch;
+    Send(Op::Release, voice);
+    RetireClip(std::move(owner.clip));
+    owner.state = State::Free;
+}
+
+void Mixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const PlaySettings& settings) {
+    if (!Valid(voice)) return;
+    if (!clip || clip->Frames() == 0) {
+        Stop(voice);
+        return;
+    }
+    Owner& owner = owners[voice];
+    ++owner.epoch;
+    owner.state = State::Playing;
+    owner.startSeconds = std::max(0.0, settings.startSeconds);
+    const AudioClip* raw = clip.get();
+    Command command{Op::Play, voice, owner.epoch, raw, settings.volume, settings.loop, owner.startSeconds};
+    {
+        std::lock_guard lock(queueLock);
+        queue.push_back(command);
+        queue.push_back({Op::Pitch, voice, owner.epoch, nullptr, ClampPitch(settings.pitch), false, 0});
+    }
+    sent += 2;
+    if (owner.clip != clip) {
+        RetireClip(std::move(owner.clip));
+        owner.clip = std::move(clip);
+    }
+    CollectRetired();
+}
+
+void Mixer::Stop(VoiceId voice) {
+    if (!Valid(voice) || owners[voice].state == State::Stopped) return;
+    owners[voice].state = State::Stopped;
+    ++owners[voice].epoch;
+    Send(Op::Stop, voice);
+}
+
+void Mixer::Pause(VoiceId voice) {
+    if (!Valid(voice) || owners[voice].state != State::Playing) return;
+    owners[voice].state = State::Paused;
+    ++owners[voice].epoch;
+    Send(Op::Pause, voice);
+}
+
+void Mixer::Resume(VoiceId voice) {
+    if (!Valid(voice) || owners[voice].state != State::Paused) return;
+    owners[voice].state = State::Playing;
+    ++owners[voice].epoch;
+    Send(Op::Resume, voice);
+}
+
+void Mixer::SetVolume(VoiceId voice, float volume) {
+    if (Valid(voice)) Send(Op::Volume, voice, std::max(0.f, volume));
+}
+
+void Mixer::SetPitch(VoiceId voice, float pitch) {
+    if (Valid(voice)) Send(Op::Pitch, voice, ClampPitch(pitch));
+}
+
+void Mixer::SetLoop(VoiceId voice, bool loop) {
+    if (Valid(voice)) Send(Op::Loop, voice, 0, loop);
+}
+
+void Mixer::Seek(VoiceId voice, double seconds) {
+    if (!Valid(voice)) return;
+    owners[voice].startSeconds = std::max(0.0, seconds);
+    Send(Op::Seek, voice, 0, false, owners[voice].startSeconds);
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    masterVolume = std::max(0.f, volume);
+    Send(Op::Master, NO_VOICE, masterVolume);
+}
+
+bool Mixer::IsPlaying(VoiceId voice) const {
+    if (!Valid(voice) || owners[voice].state != State::Playing) return false;
+    const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
+    // A change the audio thread has not applied yet: the voice is about to sound.
+    if ((packed >> EPOCH_SHIFT) != owners[voice].epoch) return true;
+    return packed & SOUNDING;
+}
+
+bool Mixer::IsPaused(VoiceId voice) const { return Valid(voice) && owners[voice].state == State::Paused; }
+
+double Mixer::Position(VoiceId voice) const {
+    if (!Valid(voice)) return 0;
+    const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
+    if ((packed >> EPOCH_SHIFT) != owners[voice].epoch && owners[voice].state == State::Playing)
+        return owners[voice].startSeconds;
+    return static_cast<double>(status[voice].frame.load(std::memory_order_relaxed)) / AudioClip::RATE;
+}
+
+void Mixer::Send(Op op, VoiceId voice, float value, bool flag, double seconds, const AudioClip* clip) {
+    const uint32_t epoch = voice == NO_VOICE ? 0 : owners[voice].epoch;
+    {
+        std::lock_guard lock(queueLock);
+        queue.push_back({op, voice, epoch, clip, value, flag, seconds});
+    }
+    ++sent;
+    CollectRetired();
+}
+
+void Mixer::RetireClip(std::shared_ptr<const AudioClip> clip) {
+    if (clip) retired.push_back({sent, std::move(clip)});
+}
+
+void Mixer::CollectRetired() {
+    if (retired.empty()) return;
+    const uint64_t done = applied.load(std::memory_order_acquire);
+    std::erase_if(retired, [done](const Retired& entry) { return entry.afterCommand <= done; });
+}
+
+// Audio thread from here on.
+
+void Mixer::List(VoiceId id) {
+    Voice& voice = voices[id];
+    if (voice.listed) return;
+    voice.listed = true;
+    live.push_back(id);
+}
+
+void Mixer::Publish(VoiceId id) {
+    const Voice& voice = voices[id];
+    uint64_t packed = static_cast<uint64_t>(voice.epoch) << EPOCH_SHIFT;
+    if (voice.active && !voice.paused) packed |= SOUNDING;
+    if (voice.paused) packed |= PAUSED;
+    status[id].frame.store(static_cast<int64_t>(voice.position), std::memory_order_relaxed);
+    status[id].packed.store(packed, std::memory_order_release);
+}
+
+void Mixer::Apply(const Command& command) {
+    if (command.op == Op::Master) {
+        masterTarget = command.value;
+        return;
+    }
+    Voice& voice = voices[command.voice];
+    voice.epoch = command.epoch;
+    switch (command.op) {
+        case Op::Play:
+            voice.samples = command.clip->Samples();
+            voice.frames = command.clip->Frames();
+            voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames));
+            voice.volume = command.value;
+            voice.loop = command.flag;
+            voice.active = voice.position < static_cast<double>(voice.frames);
+            voice.stopping = voice.pausing = voice.paused = false;
+            // From the top the clip's own attack is kept; from elsewhere it fades in.
+            voice.gain = voice.position == 0 ? voice.volume : 0;
+            if (voice.active) List(command.voice);
+            break;
+        case Op::Stop:
+            if (voice.paused) voice.active = false;
+            voice.stopping = voice.active;
+            break;
+        case Op::Pause:
+            if (voice.active && !voice.stopping) voice.pausing = true;
+            break;
+        case Op::Resume:
+            if (voice.active && (voice.paused || voice.pausing)) {
+                voice.paused = voice.pausing = false;
+                List(command.voice);
+            }
+            break;
+        case Op::Volume: voice.volume = command.value; break;
+        case Op::Pitch: voice.pitch = command.value; break;
+        case Op::Loop: voice.loop = command.flag; break;
+        case Op::Seek:
+            if (voice.frames > 0)
+                voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames - 1));
+            break;
+        case Op::Release: {
+            const bool listed = voice.listed;
+            voice = Voice{};
+            voice.listed = listed;
+            voice.epoch = command.epoch;
+            break;
+        }
+        case Op::Master: break;
+    }
+    Publish(command.voice);
+}
+
+void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
+    const float target = (voice.stopping || voice.pausing) ? 0.f : voice.volume;
+    const float* samples = voice.samples;
+    const int64_t length = voice.frames;
+    const double end = static_cast<double>(length);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
+        if (target == 0 && voice.gain == 0 && (voice.stopping || voice.pausing)) {
+            if (voice.stopping) voice.active = false;
+            if (voice.pausing) voice.paused = true;
+            voice.stopping = voice.pausing = false;
+            return;
+        }
+        const auto index = static_cast<int64_t>(voice.position);
+        const auto fraction = static_cast<float>(voice.position - static_cast<double>(index));
+        float left = samples[index * 2];
+        float right = samples[index * 2 + 1];
+        if (fraction > 0) {
+            // The frame after the last is the first again when looping, so the seam is as smooth as the rest.
+            int64_t next = index + 1;
+            float nextLeft = 0, nextRight = 0;
+            if (next >= length) next = voice.loop ? 0 : -1;
+            if (next >= 0) {
+                nextLeft = samples[next * 2];
+                nextRight = samples[next * 2 + 1];
+            }
+            left += (nextLeft - left) * fraction;
+            right += (nextRight - right) * fraction;
+        }
+        out[frame * 2] += left * voice.gain;
+        out[frame * 2 + 1] += right * voice.gain;
+        voice.position += voice.pitch;
+        if (voice.position >= end) {
+            if (!voice.loop) {
+                voice.position = end;
+                voice.active = false;
+                return;
+            }
+            voice.position = std::fmod(voice.position, end);
+        }
+    }
+}
+
+void Mixer::Mix(float* out, int frames) {
+    {
+        std::lock_guard lock(queueLock);
+        taking.swap(queue);
+    }
+    for (const Command& command : taking) Apply(command);
+    const uint64_t count = taking.size();
+    taking.clear();
+
+    std::fill(out, out + static_cast<ptrdiff_t>(frames) * AudioClip::CHANNELS, 0.f);
+    for (size_t i = 0; i < live.size();) {
+        const VoiceId id = live[i];
+        Voice& voice = voices[id];
+        if (voice.active && !voice.paused) MixVoice(voice, out, frames);
+        Publish(id);
+        if (!voice.active || voice.paused) {
+            voice.listed = false;
+            live[i] = live.back();
+            live.pop_back();
+        } else {
+            ++i;
+        }
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        if (masterGain != masterTarget) masterGain = MoveTowards(masterGain, masterTarget);
+        out[frame * 2] *= masterGain;
+        out[frame * 2 + 1] *= masterGain;
+    }
+    // Only now may the main thread let go of clips that these commands replaced.
+    applied.fetch_add(count, std::memory_order_release);
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// The engine's own mixer: voices that play clips (float stereo at 48 kHz) with volume, pitch and looping,
+// summed under one master volume.
+//
+// Threads: the main thread owns the voices and calls everything except Mix; Mix runs on the audio thread
+// (or in a test, on the caller's). The main thread hands its changes over as commands in a briefly locked
+// queue that Mix swaps out at the start of each buffer; Mix publishes each voice's state back through
+// atomics. Mix neither allocates, frees nor touches files: the main thread keeps every clip it handed
+// over alive until Mix has confirmed it no longer reads it.
+//
+// Clicks: stopping, pausing, resuming and every change of volume ramp over RAMP_FRAMES instead of
+// jumping. A clip started from its first frame starts at full volume, so attacks stay sharp.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class Mixer {
+public:
+    static constexpr int MAX_VOICES = 256;
+    static constexpr int RAMP_FRAMES = AudioClip::RATE * 5 / 1000;  // 5 ms
+    static constexpr float MAX_PITCH = 8.f;
+    using VoiceId = int;
+    static constexpr VoiceId NO_VOICE = -1;
+
+    struct PlaySettings {
+        float volume = 1;
+        float pitch = 1;
+        bool loop = false;
+        double startSeconds = 0;
+    };
+
+    Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    // Main thread. A voice is held by one player (a source) until released; NO_VOICE when all are taken.
+    // A voice released while it sounds fades out first.
+    VoiceId AcquireVoice();
+    void ReleaseVoice(VoiceId voice);
+
+    // Starts the clip on the voice from `startSeconds`, replacing whatever it played.
+    void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const PlaySettings& settings);
+    void Stop(VoiceId voice);
+    void Pause(VoiceId voice);
+    void Resume(VoiceId voice);
+    void SetVolume(VoiceId voice, float volume);
+    void SetPitch(VoiceId voice, float pitch);
+    void SetLoop(VoiceId voice, bool loop);
+    void Seek(VoiceId voice, double seconds);
+
+    // Sounding right now: played, not paused or stopped, and not yet run off the end of its clip. A play
+    // that the audio thread has not taken yet counts as sounding.
+    bool IsPlaying(VoiceId voice) const;
+    bool IsPaused(VoiceId voice) const;
+    // Where the voice is in its clip, in seconds, as of the last buffer mixed.
+    double Position(VoiceId voice) const;
+
+    float MasterVolume() const { return masterVolume; }
+    void SetMasterVolume(float volume);
+
+    // Audio thread: adds nothing and overwrites `out` with `frames` interleaved stereo frames.
+    void Mix(float* out, int frames);
+
+private:
+    enum class Op : uint8_t { Play, Stop, Pause, Resume, Volume, Pitch, Loop, Seek, Master, Release };
+    struct Command {
+        Op op;
+        VoiceId voice;
+        uint32_t epoch;
+        const AudioClip* clip;
+        float value;
+        bool flag;
+        double seconds;
+    };
+    // Draining: released while sounding; the voice is free once its stop has faded out.
+    enum class State : uint8_t { Free, Stopped, Playing, Paused, Draining };
+
+    // What the main thread knows of a voice.
+    struct Owner {
+        State state = State::Free;
+        uint32_t epoch = 0;  // bumped by every play, pause, resume and stop
+        std::shared_ptr<const AudioClip> clip;
+        double startSeconds = 0;
+    };
+    // What the audio thread mixes.
+    struct Voice {
+        const float* samples = nullptr;
+        int64_t frames = 0;
+        double position = 0;
+        float pitch = 1;
+        float volume = 1;
+        float gain = 0;  // the volume heard now, ramping towards `volume`, or 0 when stopping or pausing
+        bool loop = false;
+        bool active = false;
+        bool stopping = false;
+        bool pausing = false;
+        bool paused = false;
+        bool listed = false;  // in `live`
+        uint32_t epoch = 0;
+    };
+    // Published by the audio thread: the epoch it has applied, whether the voice sounds, and where it is.
+    struct Status {
+        std::atomic<uint64_t> packed{0};
+        std::atomic<int64_t> frame{0};
+    };
+
+    void Send(Op op, VoiceId voice, float value = 0, bool flag = false, double seconds = 0,
+              const AudioClip* clip = nullptr);
+    void RetireClip(std::shared_ptr<const AudioClip> clip);
+    void CollectRetired();
+    bool Valid(VoiceId voice) const;
+    bool Silent(VoiceId voice) const;
+    void Free(VoiceId voice);
+
+    void Apply(const Command& command);
+    void MixVoice(Voice& voice, float* out, int frames) const;
+    void List(VoiceId id);
+    void Publish(VoiceId id);
+
+    // Main thread.
+    std::array<Owner, MAX_VOICES> owners;
+    float masterVolume = 1;
+    uint64_t sent = 0;
+    struct Retired {
+        uint64_t afterCommand;
+        std::shared_ptr<const AudioClip> clip;
+    };
+    std::vector<Retired> retired;
+
+    // Shared.
+    std::mutex queueLock;
+    std::vector<Command> queue;
+    std::atomic<uint64_t> applied{0};
+    std::array<Status, MAX_VOICES> status;
+
+    // Audio thread.
+    std::vector<Command> taking;
+    std::array<Voice, MAX_VOICES> voices;
+    std::vector<VoiceId> live;
+    float masterGain = 1;
+    float masterTarget = 1;
+};
+
+}  // namespace engine

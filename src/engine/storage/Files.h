@@ -1,0 +1,97 @@
+// Whole files in the writable folder: read, written and deleted by path relative to it (an absolute path
+// is taken as it is). A world service: `world.Service<Files>()`.
+//
+// A write replaces the file whole or not at all: the bytes go to a temporary file beside it (owner-only,
+// 0600), which is flushed to the disk and renamed over the old one, and then the folder is flushed. Writes
+// run on one writer thread so that they never make a frame late. Each path has at most one pending
+// snapshot: a newer write of a path replaces an older one still waiting, and a delete replaces both.
+// Reads see the newest snapshot, written or not.
+//
+// A write that fails (a read-only folder, a full disk) leaves the old file whole; the failure is logged
+// on the main thread at the end of the frame, counted, and play goes on. Flush() waits for every pending
+// write; the app calls it at quit, and tests call it to look at the disk.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+class Files {
+public:
+    // The steps of a write where a fault can strike.
+    enum class Stage { Open, Write, Sync, Rename };
+    // For tests: called on the writer thread at each stage of each write; a non-zero errno fails the
+    // write there (at Write after half the bytes, as a full disk would).
+    using Fault = std::function<int(const std::filesystem::path& target, Stage stage)>;
+
+    Files();
+    explicit Files(std::filesystem::path root);
+    Files(const Files&) = delete;
+    Files& operator=(const Files&) = delete;
+    // Finishes what is pending.
+    ~Files();
+
+    const std::filesystem::path& Root() const { return root; }
+    std::filesystem::path PathOf(std::string_view relative) const;
+
+    bool Exists(std::string_view relative) const;
+    // The whole file; none when it is missing or cannot be read (the latter logged).
+    std::optional<std::string> Read(std::string_view relative) const;
+    void Write(std::string_view relative, std::string bytes);
+    // Deleting a missing file does nothing.
+    void Delete(std::string_view relative);
+    // Waits until every pending write and delete is on the disk (or has failed), then logs failures.
+    void Flush();
+
+    // Writes that have failed, and that have reached the disk, since this service began.
+    int Failures() const;
+    int Completed() const;
+    void SetFault(Fault fault);
+
+    // The atomic replacement itself, on the calling thread; false with the reason in `error`.
+    static bool WriteWhole(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                           const Fault& fault = {});
+
+private:
+    struct Job {
+        std::optional<std::string> bytes;  // none: delete
+    };
+
+    void Start();
+    void Run();
+    void Report();
+
+    std::filesystem::path root;
+    World* world = nullptr;
+    uint64_t reportHook = 0;
+
+    mutable std::mutex lock;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<std::string> order;
+    std::unordered_map<std::string, Job> pending;
+    std::string inFlightKey;
+    Job inFlight;
+    bool busy = false;
+    bool stopping = false;
+    Fault fault;
+    std::vector<std::string> failures;  // to log on the main thread
+    int failed = 0;
+    int completed = 0;
+    std::thread writer;
+};
+
+}  // namespace engine
