@@ -62,9 +62,10 @@ void PopupAnimation::DarkenIn(engine::SpriteRenderer* layer) {
         engine::Handle<engine::SpriteRenderer> held(layer);
         GetWorld()
             .Service<engine::Tweens>()
-            .Value(0, DARK_ALPHA, DARK_FADE_SECONDS, [held](float alpha) {
-                if (auto* dark = held.Get()) dark->SetColor({0, 0, 0, alpha});
-            })
+            .Value(0, DARK_ALPHA, DARK_FADE_SECONDS,
+                   [held](float alpha) {
+                       if (auto* dark = held.Get()) dark->SetColor({0, 0, 0, alpha});
+                   })
             .SetEase(engine::Ease::Linear)
             .SetTarget(&layer->GetObject());
     } else {
@@ -101,7 +102,8 @@ void PopupAnimation::AnimateShow(std::function<void()> done) {
         default: moves = false;
     }
     if (moves && panel)
-        sequence.Append(tweens.LocalMove(*panel, start, showDuration).From().SetEase(showEase, 0.8f, AdjustedShowTime()));
+        sequence.Append(
+            tweens.LocalMove(*panel, start, showDuration).From().SetEase(showEase, 0.8f, AdjustedShowTime()));
     pendingDone = std::move(done);
     engine::Handle<PopupAnimation> self(this);
     sequence.AppendCallback([self] {

@@ -66,7 +66,8 @@ public:
     engine::Ease closeEase;
     engine::Handle<engine::SpriteRenderer> Sub;
     engine::Handle<engine::SpriteRenderer> ImgSub;
-    std::array<glm::vec3, 4> directions{glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), glm::vec3(-1, 0, 0), glm::vec3(1, 0, 0)};
+    std::array<glm::vec3, 4> directions{glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), glm::vec3(-1, 0, 0),
+                                        glm::vec3(1, 0, 0)};
     glm::vec3 originalPos{0};
     glm::vec2 screenSize{0};
     bool IsPopup;

@@ -7,7 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/storage/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -120,7 +124,12 @@ engine::Routine CoClosePopupInternal(engine::ObjectRef popupRef, std::function<v
         engine::Object* popup = popupRef.Get();
         if (popup) popup->Send("OnWillLeavePopup", {}, engine::Delivery::Optional);
         if (auto* animation = Scene::GetHandlerTyped<IAnimationHandler>(popup)) co_await animation->CoHideAnimation();
-        if (engine::Object* closed = popupRef.Get()) {
+        // A popup opened again while it was closing stays open: its close ends without taking it down.
+        engine::Object* closed = popupRef.Get();
+        const auto& stack = SceneState::Get().popupStack;
+        const bool reopened =
+            std::any_of(stack.begin(), stack.end(), [&](const auto& item) { return item->popup == popupRef; });
+        if (closed && !reopened) {
             closed->Send("OnLeavePopup", {}, engine::Delivery::Optional);
             closed->SetActive(false);
         }
@@ -273,6 +282,18 @@ engine::Bounds Scene::GetBound(const engine::Object* object) {
 
 glm::vec2 Scene::GetCameraSizeInWorldSpace(const engine::Camera& camera) { return camera.VisibleSize(); }
 
+void Scene::BlockBanner(engine::Camera& camera) {
+    constexpr float BANNER_SHARE = 0.078125f;
+    engine::Object& object = camera.GetObject();
+    auto* shield = object.Get<engine::BoxCollider>();
+    if (!shield) shield = &object.Add<engine::BoxCollider>();
+    const glm::vec2 view = camera.VisibleSize();
+    const float height = view.y * BANNER_SHARE;
+    shield->SetSize({view.x, height, 0});
+    shield->SetCenter({0, -view.y / 2 + height / 2, 0});
+    shield->SetEnabled(true);
+}
+
 // ---- scene changes ----
 
 void Scene::ChangeTo(const std::string& sceneName, const engine::Any& param) {
@@ -409,7 +430,19 @@ void Scene::Unlock() {
 
 bool Scene::IsLocked() { return SceneState::Get().isLocked; }
 bool Scene::EnableAndroidEscapeEvent() { return SceneState::Get().enableAndroidEscapeEvent; }
-void Scene::SetEnableAndroidEscapeEvent(bool on) { SceneState::Get().enableAndroidEscapeEvent = on; }
+void Scene::SetEnableAndroidEscapeEvent(bool on) {
+    SceneState& state = SceneState::Get();
+    engine::World& world = engine::World::Current();
+    // Once a frame, after the frame's input has been read.
+    if (state.escapeHook) world.RemoveHook(state.escapeHook);
+    state.escapeHook = 0;
+    state.enableAndroidEscapeEvent = on;
+    if (!on) return;
+    engine::Input& input = world.Service<engine::Input>();
+    state.escapeHook = world.AddHook(engine::Phase::BeginFrame, [&world, &input] {
+        OnInputUpdate(static_cast<float>(world.GetTime().DeltaTime()), input.BackReleased());
+    });
+}
 
 void Scene::OnInputUpdate(float delta, bool backReleased) {
     SceneState& state = SceneState::Get();
@@ -458,5 +491,13 @@ bool Scene::HasEnteredFirstScene() { return SceneState::Get().hasEnteredFirstSce
 float Scene::PopupBaseDepth() { return SceneState::Get().popupBaseDepth; }
 
 void Scene::DebugLog(const std::string& line) { engine::Log::Write(engine::LogLevel::Debug, line); }
+
+void Scene::FlushStoredSettings() { engine::World::Current().Service<engine::Settings>().Save(); }
+
+void Scene::StoreBootTime(float seconds) {
+    auto& settings = engine::World::Current().Service<engine::Settings>();
+    settings.SetFloat("boottime", seconds);
+    settings.Save();
+}
 
 }  // namespace Korvane

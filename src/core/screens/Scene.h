@@ -92,6 +92,8 @@ public:
     static engine::Bounds GetRenderBound(const engine::Object* object);
     static engine::Bounds GetBound(const engine::Object* object);
     static glm::vec2 GetCameraSizeInWorldSpace(const engine::Camera& camera);
+    // A touch shield along the bottom of the camera's view, where the banner sits.
+    static void BlockBanner(engine::Camera& camera);
 
     // Scene changes.
     static void ChangeTo(const std::string& sceneName, const engine::Any& param = {});
@@ -146,15 +148,6 @@ public:
     static void FlushStoredSettings();
     static void StoreBootTime(float seconds);
     static void DebugLog(const std::string& line);
-};
-
-// The full-screen cover effects of the transitions.
-class ScreenEffects {
-public:
-    static void FadeIn(float seconds);
-    static void FadeOut(float seconds, float alpha);
-    static void SpotlightShow(float seconds, const std::string& mode);
-    static void SpotlightHide(float seconds, const std::string& mode);
 };
 
 // The manager's state; it lives in the world like everything else.

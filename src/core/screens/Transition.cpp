@@ -2,6 +2,7 @@
 
 #include "core/CoreSignals.h"
 #include "core/screens/Scene.h"
+#include "core/screens/ScreenEffects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -56,12 +57,12 @@ engine::Routine Transition::TranslateIn(float /*duration*/, engine::Any param) {
 }
 
 engine::Routine FadeTransition::CoTransitionIn(float duration) {
-    Korvane::ScreenEffects::FadeIn(duration);
+    GUISceneFader::FadeIn(duration);
     co_await CoWaitAtLeastAFrame(duration);
 }
 
 engine::Routine FadeTransition::CoTransitionOut(float duration) {
-    Korvane::ScreenEffects::FadeOut(duration, 1);
+    GUISceneFader::FadeOut(duration, 1);
     co_await CoWaitAtLeastAFrame(duration);
 }
 
@@ -75,12 +76,12 @@ engine::Routine DelayTransition::CoTransitionOut(float duration) {
 
 engine::Routine SpotlightTransition::CoTransitionIn(float duration) {
     co_await engine::Seconds(0.2);
-    Korvane::ScreenEffects::SpotlightHide(duration, mode);
+    GUISceneSpotlight::Hide(duration, mode);
     co_await CoWaitAtLeastAFrame(duration);
 }
 
 engine::Routine SpotlightTransition::CoTransitionOut(float duration) {
-    Korvane::ScreenEffects::SpotlightShow(duration, mode);
+    GUISceneSpotlight::Show(duration, mode);
     co_await CoWaitAtLeastAFrame(duration);
 }
 

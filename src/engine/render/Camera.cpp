@@ -20,6 +20,13 @@ glm::vec2 Camera::PixelSize() const {
     return {screen.Width(), screen.Height()};
 }
 
+bool Camera::Sees(const Object& object) const {
+    if (!Draws(object.Layer())) return false;
+    if (!root.Id()) return true;
+    const Object* under = root.Get();
+    return under && object.IsDescendantOf(*under);
+}
+
 float Camera::OrthographicSize() const { return VisibleSize().y / 2; }
 
 glm::vec2 Camera::VisibleSize() const {

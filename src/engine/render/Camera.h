@@ -44,6 +44,12 @@ public:
     uint32_t CullingMask() const { return cullingMask; }
     void SetCullingMask(uint32_t mask) { cullingMask = mask; }
     bool Draws(int layer) const { return (cullingMask >> layer) & 1u; }
+    // With a root, the camera draws (and hit tests) only that object's subtree: each screen's camera
+    // sees its own screen, however many are open.
+    engine::ObjectRef Root() const { return root; }
+    void SetRoot(const Object* object) { root = engine::ObjectRef(object); }
+    // Whether the camera draws the object: its layer is in the mask and it lies under the root.
+    bool Sees(const Object& object) const;
 
     ScaleMode Mode() const { return mode; }
     void SetMode(ScaleMode value) { mode = value; }
@@ -84,6 +90,7 @@ private:
     Color clearColor{0, 0, 0, 1};
     bool fillsWindow = false;
     RenderTexture* target = nullptr;
+    engine::ObjectRef root;
 };
 
 // The enabled cameras of the world, lowest depth first (equal depths in the order they were enabled).

@@ -54,6 +54,10 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
+    // A canvas rectangle on the same object hands over its size and pivot (local units); a drawable
+    // with no size of its own ignores them.
+    virtual void FitToRect(glm::vec2 /*size*/, glm::vec2 /*pivot*/) {}
+
     // Rectangle covered in local units, before the object's transform.
     virtual Rect LocalRect() const = 0;
     // The same in world units.

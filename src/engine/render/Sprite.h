@@ -74,6 +74,7 @@ public:
 
     Rect LocalRect() const override;
     void Emit(DrawSink& sink) const override;
+    void FitToRect(glm::vec2 rectSize, glm::vec2 rectPivot) override { SetSize(rectSize), SetPivot(rectPivot); }
 
 private:
     std::string spriteName;

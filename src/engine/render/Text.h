@@ -29,6 +29,8 @@ public:
     void SetBoxSize(glm::vec2 value) { box = value; }
     glm::vec2 Pivot() const { return pivot; }
     void SetPivot(glm::vec2 value) { pivot = value; }
+    // On a canvas the rectangle gives the box and the pivot.
+    void FitToRect(glm::vec2 rectSize, glm::vec2 rectPivot) override { SetBoxSize(rectSize), SetPivot(rectPivot); }
     void SetWrap(bool on) { wrap = on; }
     // Shrinks the font (not below minSize) until the text fits its box.
     void SetBestFit(bool on, float minSize = 10) { bestFit = on, bestFitMin = minSize; }

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "core/CoreSignals.h"
+#include "testing/Driver.h"
 
 using namespace screens_test;
 using Korvane::Scene;
@@ -102,4 +103,25 @@ TEST_F(ScreensTest, TheBackKeyReachesTheTopPopupOnly) {
     EXPECT_TRUE(Scene::SendMessage("DoDataExchange"));
     EXPECT_EQ(Heard(), (std::vector<std::string>{"MainScene DoDataExchange @1", "StorePopup DoDataExchange @1",
                                                  "PausePopup DoDataExchange @1"}));
+}
+
+TEST_F(ScreensTest, EscapeThroughRealInputReachesTheTopPopupAtMostOnceASecond) {
+    testing_support::Driver driver(test);
+    Scene::ChangeTo("MainScene");
+    Scene::SetEnableAndroidEscapeEvent(true);
+    Scene::SetEnableAndroidEscapeEvent(true);  // switched on twice, still heard once
+    driver.Advance(std::chrono::seconds(1));
+    Scene::ShowPopup("PausePopup");
+    Heard();
+    driver.Back();
+    driver.Advance(std::chrono::milliseconds(500));
+    driver.Back();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"PausePopup OnEscape @63"}));
+    driver.Advance(std::chrono::seconds(1));
+    driver.Back();
+    EXPECT_EQ(Heard().size(), 1u);
+    Scene::SetEnableAndroidEscapeEvent(false);
+    driver.Advance(std::chrono::seconds(2));
+    driver.Back();
+    EXPECT_TRUE(Heard().empty());
 }

@@ -1,5 +1,8 @@
 #include "ScreensFixture.h"
 
+#include "core/CoreSignals.h"
+#include "engine/storage/Settings.h"
+
 using namespace screens_test;
 using Korvane::Scene;
 
@@ -110,4 +113,27 @@ TEST_F(ScreensTest, OverlaysShowBesideTheSceneWithTheirOwnObjectForNoParameter) 
     Scene::CloseOverlay("PlayOverlay");
     EXPECT_EQ(Heard(), (std::vector<std::string>{"PlayOverlay OnLeaveUIOveray @1"}));
     EXPECT_EQ(Scene::TopOverlayCamera(), nullptr);
+}
+
+TEST_F(ScreensTest, TheBootRecordIsWrittenOnceAndEveryEntryFlushesTheSettings) {
+    std::vector<std::string> events;
+    engine::Subscription listen =
+        CoreSignals::Get().analyticsEvent.Connect([&](const std::string& name, const std::vector<std::string>& values) {
+            events.push_back(name + " " + values[0]);
+        });
+    auto& settings = test.World().Service<engine::Settings>();
+    settings.SetInt("marker", 7);
+    Scene::ChangeTo("MainScene");
+    EXPECT_FALSE(settings.Unsaved());
+    test.Frame();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].rfind("BootTime ", 0), 0u);
+    const float boot = settings.GetFloat("boottime", -1);
+    EXPECT_GT(boot, 0);
+    Scene::ChangeTo("PlayScene");
+    test.Frames(3);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_FLOAT_EQ(settings.GetFloat("boottime", -1), boot);
+    test.Restart();
+    EXPECT_EQ(test.World().Service<engine::Settings>().GetInt("marker"), 7);
 }
