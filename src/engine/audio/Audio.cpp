@@ -64,7 +64,7 @@ Audio::Audio() : world(World::Current()) {
     scratch.resize(static_cast<size_t>(SCRATCH_FRAMES) * AudioClip::CHANNELS);
     const bool headless = world.Config().headless;
     OpenDevice(headless);
-    SetOutput(headless ? Output::Clock : Output::Device);
+    SetOutput(headless ? Output::CLOCK : Output::DEVICE);
 }
 
 Audio::~Audio() {
@@ -76,7 +76,7 @@ Audio::~Audio() {
     loaderWake.notify_all();
     if (loader.joinable()) loader.join();
     if (adoptHook) world.RemoveHook(adoptHook);
-    SetOutput(Output::Manual);
+    SetOutput(Output::MANUAL);
 }
 
 bool Audio::OpenDevice(bool dummyOnly) {
@@ -122,7 +122,7 @@ bool Audio::OpenDevice(bool dummyOnly) {
 }
 
 void Audio::SetOutput(Output value) {
-    if (value == Output::Device && !deviceOpen) value = Output::Clock;
+    if (value == Output::DEVICE && !deviceOpen) value = Output::CLOCK;
     if (hooked) {
         // Takes SDL's audio lock, so no buffer is being mixed once this returns.
         Mix_HookMusic(nullptr, nullptr);
@@ -134,10 +134,10 @@ void Audio::SetOutput(Output value) {
     }
     output = value;
     pendingFrames = 0;
-    if (value == Output::Device) {
+    if (value == Output::DEVICE) {
         Mix_HookMusic(&Feed, &mixer);
         hooked = true;
-    } else if (value == Output::Clock) {
+    } else if (value == Output::CLOCK) {
         clockHook = world.AddHook(Phase::BeginFrame, [this] { Pull(world.GetTime().UnscaledDeltaTime()); });
     }
 }

@@ -4,7 +4,7 @@
 // Output: a world with a window feeds the sound card (SDL_mixer's device at the mixer's format, the
 // mixer hooked in as its music stream, so SDL's audio thread calls Mixer::Mix). A headless world pulls
 // the mixer by its own clock instead, one frame's worth of sound per frame, so that sounds end on the
-// stepped clock of a test; a test that mixes by hand switches the output to Manual. With no sound card
+// stepped clock of a test; a test that mixes by hand switches the output to MANUAL. With no sound card
 // the dummy driver stands in, and with not even that the game runs silent and clips load as none.
 // The device belongs to the process: the first world opens it (a headless one only the dummy driver)
 // and it stays open for the worlds after.
@@ -35,7 +35,7 @@ public:
     // Frames per buffer of the sound card: 512 at 48 kHz is 10.7 ms.
     static constexpr int BUFFER_FRAMES = 512;
 
-    enum class Output { Device, Clock, Manual };
+    enum class Output { DEVICE, CLOCK, MANUAL };
 
     Audio();
     Audio(const Audio&) = delete;
@@ -49,7 +49,7 @@ public:
     void SetVolume(float volume) { mixer.SetMasterVolume(volume); }
 
     Output GetOutput() const { return output; }
-    // Device falls back to Clock when no device could be opened.
+    // DEVICE falls back to CLOCK when no device could be opened.
     void SetOutput(Output value);
     // Whether a device (a sound card, or the dummy driver) is open, so that clips can be decoded.
     bool HasDevice() const { return deviceOpen; }
@@ -82,7 +82,7 @@ private:
 
     World& world;
     Mixer mixer;
-    Output output = Output::Manual;
+    Output output = Output::MANUAL;
     bool deviceOpen = false;
     bool hooked = false;
     std::string driver;

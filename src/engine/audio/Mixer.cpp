@@ -30,8 +30,8 @@ Mixer::Mixer() {
 Mixer::~Mixer() = default;
 
 bool Mixer::Valid(VoiceId voice) const {
-    return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::Free &&
-           owners[voice].state != State::Draining;
+    return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::FREE &&
+           owners[voice].state != State::DRAINING;
 }
 
 bool Mixer::Silent(VoiceId voice) const {
@@ -42,10 +42,10 @@ bool Mixer::Silent(VoiceId voice) const {
 Mixer::VoiceId Mixer::AcquireVoice() {
     VoiceId found = NO_VOICE;
     for (VoiceId id = 0; id < MAX_VOICES; ++id) {
-        if (owners[id].state == State::Draining && Silent(id)) Free(id);
-        if (owners[id].state == State::Free && found == NO_VOICE) found = id;
+        if (owners[id].state == State::DRAINING && Silent(id)) Free(id);
+        if (owners[id].state == State::FREE && found == NO_VOICE) found = id;
     }
-    if (found != NO_VOICE) owners[found].state = State::Stopped;
+    if (found != NO_VOICE) owners[found].state = State::STOPPED;
     return found;
 }
 
@@ -55,17 +55,17 @@ void Mixer::ReleaseVoice(VoiceId voice) {
         Free(voice);
         return;
     }
-    owners[voice].state = State::Draining;
+    owners[voice].state = State::DRAINING;
     ++owners[voice].epoch;
-    Send(Op::Stop, voice);
+    Send(Op::STOP, voice);
 }
 
 void Mixer::Free(VoiceId voice) {
     Owner& owner = owners[voice];
     ++owner.epoch;
-    Send(Op::Release, voice);
+    Send(Op::RELEASE, voice);
     RetireClip(std::move(owner.clip));
-    owner.state = State::Free;
+    owner.state = State::FREE;
 }
 
 void Mixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const PlaySettings& settings) {
@@ -76,14 +76,14 @@ void Mixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const Pla
     }
     Owner& owner = owners[voice];
     ++owner.epoch;
-    owner.state = State::Playing;
+    owner.state = State::PLAYING;
     owner.startSeconds = std::max(0.0, settings.startSeconds);
     const AudioClip* raw = clip.get();
-    Command command{Op::Play, voice, owner.epoch, raw, settings.volume, settings.loop, owner.startSeconds};
+    Command command{Op::PLAY, voice, owner.epoch, raw, settings.volume, settings.loop, owner.startSeconds};
     {
         std::lock_guard lock(queueLock);
         queue.push_back(command);
-        queue.push_back({Op::Pitch, voice, owner.epoch, nullptr, ClampPitch(settings.pitch), false, 0});
+        queue.push_back({Op::PITCH, voice, owner.epoch, nullptr, ClampPitch(settings.pitch), false, 0});
     }
     sent += 2;
     if (owner.clip != clip) {
@@ -94,63 +94,63 @@ void Mixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const Pla
 }
 
 void Mixer::Stop(VoiceId voice) {
-    if (!Valid(voice) || owners[voice].state == State::Stopped) return;
-    owners[voice].state = State::Stopped;
+    if (!Valid(voice) || owners[voice].state == State::STOPPED) return;
+    owners[voice].state = State::STOPPED;
     ++owners[voice].epoch;
-    Send(Op::Stop, voice);
+    Send(Op::STOP, voice);
 }
 
 void Mixer::Pause(VoiceId voice) {
-    if (!Valid(voice) || owners[voice].state != State::Playing) return;
-    owners[voice].state = State::Paused;
+    if (!Valid(voice) || owners[voice].state != State::PLAYING) return;
+    owners[voice].state = State::PAUSED;
     ++owners[voice].epoch;
-    Send(Op::Pause, voice);
+    Send(Op::PAUSE, voice);
 }
 
 void Mixer::Resume(VoiceId voice) {
-    if (!Valid(voice) || owners[voice].state != State::Paused) return;
-    owners[voice].state = State::Playing;
+    if (!Valid(voice) || owners[voice].state != State::PAUSED) return;
+    owners[voice].state = State::PLAYING;
     ++owners[voice].epoch;
-    Send(Op::Resume, voice);
+    Send(Op::RESUME, voice);
 }
 
 void Mixer::SetVolume(VoiceId voice, float volume) {
-    if (Valid(voice)) Send(Op::Volume, voice, std::max(0.f, volume));
+    if (Valid(voice)) Send(Op::VOLUME, voice, std::max(0.f, volume));
 }
 
 void Mixer::SetPitch(VoiceId voice, float pitch) {
-    if (Valid(voice)) Send(Op::Pitch, voice, ClampPitch(pitch));
+    if (Valid(voice)) Send(Op::PITCH, voice, ClampPitch(pitch));
 }
 
 void Mixer::SetLoop(VoiceId voice, bool loop) {
-    if (Valid(voice)) Send(Op::Loop, voice, 0, loop);
+    if (Valid(voice)) Send(Op::LOOP, voice, 0, loop);
 }
 
 void Mixer::Seek(VoiceId voice, double seconds) {
     if (!Valid(voice)) return;
     owners[voice].startSeconds = std::max(0.0, seconds);
-    Send(Op::Seek, voice, 0, false, owners[voice].startSeconds);
+    Send(Op::SEEK, voice, 0, false, owners[voice].startSeconds);
 }
 
 void Mixer::SetMasterVolume(float volume) {
     masterVolume = std::max(0.f, volume);
-    Send(Op::Master, NO_VOICE, masterVolume);
+    Send(Op::MASTER, NO_VOICE, masterVolume);
 }
 
 bool Mixer::IsPlaying(VoiceId voice) const {
-    if (!Valid(voice) || owners[voice].state != State::Playing) return false;
+    if (!Valid(voice) || owners[voice].state != State::PLAYING) return false;
     const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
     // A change the audio thread has not applied yet: the voice is about to sound.
     if ((packed >> EPOCH_SHIFT) != owners[voice].epoch) return true;
     return packed & SOUNDING;
 }
 
-bool Mixer::IsPaused(VoiceId voice) const { return Valid(voice) && owners[voice].state == State::Paused; }
+bool Mixer::IsPaused(VoiceId voice) const { return Valid(voice) && owners[voice].state == State::PAUSED; }
 
 double Mixer::Position(VoiceId voice) const {
     if (!Valid(voice)) return 0;
     const uint64_t packed = status[voice].packed.load(std::memory_order_acquire);
-    if ((packed >> EPOCH_SHIFT) != owners[voice].epoch && owners[voice].state == State::Playing)
+    if ((packed >> EPOCH_SHIFT) != owners[voice].epoch && owners[voice].state == State::PLAYING)
         return owners[voice].startSeconds;
     return static_cast<double>(status[voice].frame.load(std::memory_order_relaxed)) / AudioClip::RATE;
 }
@@ -194,14 +194,14 @@ void Mixer::Publish(VoiceId id) {
 }
 
 void Mixer::Apply(const Command& command) {
-    if (command.op == Op::Master) {
+    if (command.op == Op::MASTER) {
         masterTarget = command.value;
         return;
     }
     Voice& voice = voices[command.voice];
     voice.epoch = command.epoch;
     switch (command.op) {
-        case Op::Play:
+        case Op::PLAY:
             voice.samples = command.clip->Samples();
             voice.frames = command.clip->Frames();
             voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames));
@@ -213,34 +213,34 @@ void Mixer::Apply(const Command& command) {
             voice.gain = voice.position == 0 ? voice.volume : 0;
             if (voice.active) List(command.voice);
             break;
-        case Op::Stop:
+        case Op::STOP:
             if (voice.paused) voice.active = false;
             voice.stopping = voice.active;
             break;
-        case Op::Pause:
+        case Op::PAUSE:
             if (voice.active && !voice.stopping) voice.pausing = true;
             break;
-        case Op::Resume:
+        case Op::RESUME:
             if (voice.active && (voice.paused || voice.pausing)) {
                 voice.paused = voice.pausing = false;
                 List(command.voice);
             }
             break;
-        case Op::Volume: voice.volume = command.value; break;
-        case Op::Pitch: voice.pitch = command.value; break;
-        case Op::Loop: voice.loop = command.flag; break;
-        case Op::Seek:
+        case Op::VOLUME: voice.volume = command.value; break;
+        case Op::PITCH: voice.pitch = command.value; break;
+        case Op::LOOP: voice.loop = command.flag; break;
+        case Op::SEEK:
             if (voice.frames > 0)
                 voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames - 1));
             break;
-        case Op::Release: {
+        case Op::RELEASE: {
             const bool listed = voice.listed;
             voice = Voice{};
             voice.listed = listed;
             voice.epoch = command.epoch;
             break;
         }
-        case Op::Master: break;
+        case Op::MASTER: break;
     }
     Publish(command.voice);
 }

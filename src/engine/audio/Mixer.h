@@ -67,11 +67,11 @@ public:
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);
 
-    // Audio thread: adds nothing and overwrites `out` with `frames` interleaved stereo frames.
+    // Audio thread: fills `out` with the next `frames` interleaved stereo frames (it does not add to it).
     void Mix(float* out, int frames);
 
 private:
-    enum class Op : uint8_t { Play, Stop, Pause, Resume, Volume, Pitch, Loop, Seek, Master, Release };
+    enum class Op : uint8_t { PLAY, STOP, PAUSE, RESUME, VOLUME, PITCH, LOOP, SEEK, MASTER, RELEASE };
     struct Command {
         Op op;
         VoiceId voice;
@@ -81,12 +81,12 @@ private:
         bool flag;
         double seconds;
     };
-    // Draining: released while sounding; the voice is free once its stop has faded out.
-    enum class State : uint8_t { Free, Stopped, Playing, Paused, Draining };
+    // DRAINING: released while sounding; the voice is free once its stop has faded out.
+    enum class State : uint8_t { FREE, STOPPED, PLAYING, PAUSED, DRAINING };
 
     // What the main thread knows of a voice.
     struct Owner {
-        State state = State::Free;
+        State state = State::FREE;
         uint32_t epoch = 0;  // bumped by every play, pause, resume and stop
         std::shared_ptr<const AudioClip> clip;
         double startSeconds = 0;

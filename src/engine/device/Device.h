@@ -15,7 +15,14 @@ namespace engine {
 
 class World;
 
-enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class ScreenOrientation {
+    UNKNOWN,
+    PORTRAIT,
+    PORTRAIT_UPSIDE_DOWN,
+    LANDSCAPE_LEFT,
+    LANDSCAPE_RIGHT,
+    AUTO_ROTATION
+};
 
 // A language as an ISO 639 code ("cs") and the country as an ISO 3166 code ("CZ"), which may be empty.
 struct Locale {
@@ -57,7 +64,7 @@ public:
     float Dpi() const;
 
     // The screen is portrait whatever is allowed or asked for: the window shows it upright.
-    ScreenOrientation Orientation() const { return ScreenOrientation::Portrait; }
+    ScreenOrientation Orientation() const { return ScreenOrientation::PORTRAIT; }
     ScreenOrientation RequestedOrientation() const { return requested; }
     void SetRequestedOrientation(ScreenOrientation value) { requested = value; }
     const Rotations& AllowedRotations() const { return rotations; }
@@ -93,7 +100,7 @@ private:
     std::string system;
     Locale language;
     std::string advertisingId;
-    ScreenOrientation requested = ScreenOrientation::Portrait;
+    ScreenOrientation requested = ScreenOrientation::PORTRAIT;
     Rotations rotations;
     bool ended = false;
     bool finished = false;

@@ -227,7 +227,7 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
     const std::filesystem::path temp =
         folder / fmt::format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(), ++tempCounter);
 
-    int injected = Inject(fault, target, Stage::Open);
+    int injected = Inject(fault, target, Stage::OPEN);
     const int fd = injected ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY_FILE);
     if (fd < 0) {
         error = fmt::format("cannot create {}: {}", temp.string(), Reason(injected ? injected : errno));
@@ -241,14 +241,14 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
     };
     if (::fchmod(fd, OWNER_ONLY_FILE) != 0) return fail("cannot make it owner-only", errno);
 
-    injected = Inject(fault, target, Stage::Write);
+    injected = Inject(fault, target, Stage::WRITE);
     if (injected) {
         WriteAll(fd, bytes.data(), bytes.size() / 2);
         return fail("cannot write", injected);
     }
     if (!WriteAll(fd, bytes.data(), bytes.size())) return fail("cannot write", errno);
 
-    injected = Inject(fault, target, Stage::Sync);
+    injected = Inject(fault, target, Stage::SYNC);
     if (injected || ::fsync(fd) != 0) return fail("cannot flush to the disk", injected ? injected : errno);
     if (::close(fd) != 0) {
         error = fmt::format("cannot close: {}", Reason(errno));
@@ -256,7 +256,7 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
         return false;
     }
 
-    injected = Inject(fault, target, Stage::Rename);
+    injected = Inject(fault, target, Stage::RENAME);
     if (injected || ::rename(temp.c_str(), target.c_str()) != 0) {
         error = fmt::format("cannot replace it: {}", Reason(injected ? injected : errno));
         ::unlink(temp.c_str());

@@ -32,9 +32,9 @@ class World;
 class Files {
 public:
     // The steps of a write where a fault can strike.
-    enum class Stage { Open, Write, Sync, Rename };
+    enum class Stage { OPEN, WRITE, SYNC, RENAME };
     // For tests: called on the writer thread at each stage of each write; a non-zero errno fails the
-    // write there (at Write after half the bytes, as a full disk would).
+    // write there (at WRITE after half the bytes, as a full disk would).
     using Fault = std::function<int(const std::filesystem::path& target, Stage stage)>;
 
     Files();

@@ -123,7 +123,7 @@ TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
     test.Restart();
     world().Service<Content>().SetRoot(content.Path());
     ASSERT_TRUE(audio().HasDevice());
-    audio().SetOutput(Audio::Output::Device);
+    audio().SetOutput(Audio::Output::DEVICE);
     auto& source = Source(AudioClip::Load("Sounds/a.wav"));
     source.Play();
     const auto start = std::chrono::steady_clock::now();
@@ -155,7 +155,7 @@ TEST_F(AudioSourceTest, PreloadedClipsDecodeOnTheLoaderAndJoinTheCache) {
 }
 
 TEST_F(AudioSourceTest, ASourcePlaysItsClipThroughTheMixerWithVolumePitchAndMute) {
-    audio().SetOutput(Audio::Output::Manual);
+    audio().SetOutput(Audio::Output::MANUAL);
     auto& source = Source(AudioClip::FromMono("tone", std::vector<float>(1000, 1.f)));
     source.SetVolume(0.5f);
     source.SetPitch(2);
@@ -178,7 +178,7 @@ TEST_F(AudioSourceTest, ASourcePlaysItsClipThroughTheMixerWithVolumePitchAndMute
 }
 
 TEST_F(AudioSourceTest, PlayFromASetTimeAndPauseKeepsIt) {
-    audio().SetOutput(Audio::Output::Manual);
+    audio().SetOutput(Audio::Output::MANUAL);
     auto& source = Source(AudioClip::FromMono("tone", std::vector<float>(48000, 1.f)));
     source.SetTime(0.5);
     source.Play();
@@ -211,7 +211,7 @@ TEST_F(AudioSourceTest, AHeadlessWorldPlaysSoundsOnItsOwnClock) {
 }
 
 TEST_F(AudioSourceTest, ASourceFallsSilentWhenItsObjectIsDeactivatedOrDestroyed) {
-    audio().SetOutput(Audio::Output::Manual);
+    audio().SetOutput(Audio::Output::MANUAL);
     auto& first = Source(AudioClip::FromMono("a", std::vector<float>(48000, 0.25f)));
     auto& second = Source(AudioClip::FromMono("b", std::vector<float>(48000, 0.5f)));
     first.SetLoop(true);
@@ -232,8 +232,8 @@ TEST_F(AudioSourceTest, ASourceFallsSilentWhenItsObjectIsDeactivatedOrDestroyed)
 TEST_F(AudioSourceTest, TheSoundCardsThreadPullsTheMixerAndTakesAnEffectWithinABuffer) {
     using Clock = std::chrono::steady_clock;
     ASSERT_TRUE(audio().HasDevice()) << "the dummy driver stands in for a card";
-    audio().SetOutput(Audio::Output::Device);
-    ASSERT_EQ(audio().GetOutput(), Audio::Output::Device);
+    audio().SetOutput(Audio::Output::DEVICE);
+    ASSERT_EQ(audio().GetOutput(), Audio::Output::DEVICE);
     auto& source = Source(AudioClip::FromMono("blip", std::vector<float>(2400, 1.f)));
     constexpr int STARTS = 8;
     double worst = 0, total = 0;

@@ -73,9 +73,9 @@ TEST_F(DeviceTest, TheFactsOfADesktopCopyOfTheGame) {
 
 TEST_F(DeviceTest, TheScreenStaysPortraitWhateverIsAskedFor) {
     device().SetAllowedRotations({.portrait = true, .landscapeLeft = true, .landscapeRight = true});
-    device().SetRequestedOrientation(ScreenOrientation::AutoRotation);
-    EXPECT_EQ(device().Orientation(), ScreenOrientation::Portrait);
-    EXPECT_EQ(device().RequestedOrientation(), ScreenOrientation::AutoRotation);
+    device().SetRequestedOrientation(ScreenOrientation::AUTO_ROTATION);
+    EXPECT_EQ(device().Orientation(), ScreenOrientation::PORTRAIT);
+    EXPECT_EQ(device().RequestedOrientation(), ScreenOrientation::AUTO_ROTATION);
     EXPECT_TRUE(device().AllowedRotations().landscapeLeft);
 }
 

@@ -73,7 +73,7 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWholeAtEveryStageAndPlayGoesOn) {
     std::ofstream(Folder() / "datagame") << "the old profile";
     const std::string big(100000, 'x');
     int failures = 0;
-    for (Files::Stage stage : {Files::Stage::Open, Files::Stage::Write, Files::Stage::Sync, Files::Stage::Rename}) {
+    for (Files::Stage stage : {Files::Stage::OPEN, Files::Stage::WRITE, Files::Stage::SYNC, Files::Stage::RENAME}) {
         files().SetFault([stage](const fs::path&, Files::Stage at) { return at == stage ? ENOSPC : 0; });
         files().Write("datagame", big);
         files().Flush();
@@ -105,7 +105,7 @@ TEST_F(FilesTest, WritesQueuedBehindABusyWriterCoalesceIntoTheNewest) {
     std::condition_variable changed;
     bool entered = false, released = false;
     files().SetFault([&](const fs::path& target, Files::Stage stage) {
-        if (stage != Files::Stage::Open || target.filename() != "slow") return 0;
+        if (stage != Files::Stage::OPEN || target.filename() != "slow") return 0;
         std::unique_lock guard(lock);
         if (!entered) {
             entered = true;

@@ -132,7 +132,7 @@ TEST_F(SettingsTest, ASaveThatFailsKeepsTheOldFileAndTheNextSaveTriesAgain) {
     Flush();
     const std::string before = OnDisk(File());
     Files& files = test.World().Service<Files>();
-    files.SetFault([](const fs::path&, Files::Stage stage) { return stage == Files::Stage::Rename ? EROFS : 0; });
+    files.SetFault([](const fs::path&, Files::Stage stage) { return stage == Files::Stage::RENAME ? EROFS : 0; });
     settings().SetInt("coins", 200);
     testing::internal::CaptureStderr();
     settings().Save();
