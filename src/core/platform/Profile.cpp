@@ -35,10 +35,6 @@ void Profile::EnsureLoaded() {
     ProfileState& state = State();
     if (state.loaded) return;
     state.loaded = true;
-    state.userLv = DEFAULT_USER_LV;
-    state.hasInstallTime = false;
-    state.isVersionChanged = false;
-    state.fpsHistory.clear();
     SetUserLv(Stored().GetInt(KEY_USER_LV, DEFAULT_USER_LV));
 }
 
