@@ -202,7 +202,7 @@ void TraceListener::Init(const Table* parameters) {
     engine::World& world = engine::World::Current();
     state.defaultTable = {
         {"startup", Dates::FormatUtc(world.GetClock().Now(), true)},
-        {"session", engine::NewGuid(world.Random())},
+        {"session", NativeInterface::NewGuid()},
     };
     if (parameters)
         for (const auto& [key, value] : *parameters) AddDefaultTable(key, value);

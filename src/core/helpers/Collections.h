@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 
 #include <cctype>
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -23,9 +24,11 @@
 #include <utility>
 #include <vector>
 
-// The shuffles' generator, one per world, seeded from the world's own.
+// The shuffles' generator, one per world, seeded from the world's seed (and so apart from the world's
+// own sequence).
 struct ListUtilsState {
-    std::mt19937_64 rng{engine::World::Current().Random()()};
+    static constexpr uint64_t STREAM = 0xD1B54A32D192ED03ull;
+    std::mt19937_64 rng{engine::World::Current().Config().seed ^ STREAM};
 };
 
 class ListUtils {

@@ -1,10 +1,11 @@
 // The core context object and the registry of its service components.
 //
 // "Config/Context" is a registered template (engine::Templates) that builds the object "MahjongManager"
-// with its components: the platform context, and whatever the rooms above add through
-// Module::AddContextComponent before the template is registered (the store configuration, the game
-// services context). Module::Init makes the object once, keeps it across scene loads, and its
-// components register themselves in Context while it is made, so Context is filled when Init returns.
+// with its components: the platform context, then whatever the rooms above add through
+// Module::AddContextComponent before Init (the store configuration, the game services context). The app
+// registers the template and adds the parts; the director's Platform::Init makes the object. Module::Init makes the
+// object once, keeps it across scene loads, and its components register themselves in Context while it is made, so
+// Context is filled when Init returns.
 //
 // The slots are handles: a component that is gone reads as none.
 #pragma once

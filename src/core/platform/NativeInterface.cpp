@@ -15,6 +15,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string_view>
 #include <utility>
 
@@ -101,6 +103,13 @@ constexpr CountryCode COUTRY_CODES[] = {
 };
 
 constexpr const char* ADVERTISING_ID_UNSET = "empty";
+constexpr uint64_t IDENTIFIER_STREAM = 0x9E3779B97F4A7C15ull;
+
+// Seeded from the world's seed and the calendar, so that two installations differ and a test repeats.
+struct IdentifierSource {
+    std::mt19937_64 random{engine::World::Current().Config().seed ^ IDENTIFIER_STREAM ^
+                           static_cast<uint64_t>(engine::World::Current().GetClock().Now().time_since_epoch().count())};
+};
 
 void Alert(const char* recoverPoint, platform::AlertRequest request, std::function<void(bool)> callback) {
     Platform::SetRecoverPoint(recoverPoint);
@@ -179,10 +188,14 @@ void NativeInterface::StaticAdvertiserIdentifier(std::function<void(const std::s
     engine::Device& device = TheDevice();
     std::string id = device.AdvertisingId();
     engine::Log::Infof("advertisingId {} {} {}", id, device.LimitAdTracking() ? "True" : "False", "");
-    if (id.empty() || id == ADVERTISING_ID_UNSET) id = engine::NewGuid(engine::World::Current().Random()) + "_GUID";
+    if (id.empty() || id == ADVERTISING_ID_UNSET) id = NewGuid() + Profile::GUID_SUFFIX;
     stored.SetString(Profile::KEY_DEVICE_UNIQUE_ID, id);
     stored.Save();
     if (callback) callback(id);
+}
+
+std::string NativeInterface::NewGuid() {
+    return engine::NewGuid(engine::World::Current().Service<IdentifierSource>().random);
 }
 
 bool NativeInterface::IsMobile() {

@@ -98,6 +98,9 @@ public:
     static void OpenStore(const std::string& applicationId);
     // The stored device identifier, or the advertising identifier made into one and stored.
     static void StaticAdvertiserIdentifier(std::function<void(const std::string&)> callback);
+    // A new identifier in the 36-character hyphenated form, from a generator of its own, so that making
+    // one leaves the world's random sequence (deals, shuffles) as it was.
+    static std::string NewGuid();
     // A mobile device with a long side of 800 pixels or more and a diagonal of 6.5 inches or more.
     static bool IsTablet();
     // The main camera's world height of a banner `bannerHeight` dp high, truncated.

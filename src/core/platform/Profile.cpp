@@ -61,7 +61,7 @@ const std::string& Profile::UUID() {
     if (!state.uuid.empty()) return state.uuid;
     state.uuid = Stored().GetString(KEY_UUID);
     if (state.uuid.empty()) {
-        state.uuid = engine::NewGuid(engine::World::Current().Random()) + GUID_SUFFIX;
+        state.uuid = NativeInterface::NewGuid() + GUID_SUFFIX;
         Stored().SetString(KEY_UUID, state.uuid);
         Stored().Save();
     }

@@ -7,6 +7,7 @@
 #include "core/platform/PlatformContext.h"
 #include "core/platform/Profile.h"
 #include "engine/core/Object.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +164,24 @@ TEST_F(PlatformContextTest, WithoutACameraTheOrientationStillReachesListeners) {
     observer.setOrientation(ScreenOrientation::PORTRAIT);
     test.Frames(2);
     EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(PlatformContextTest, WithTheEchoSwitchEveryFrameWithATouchIsLogged) {
+    Stored().SetInt("Profile.userLv", 1024 | Korvane::Profile::LOG_LOCAL | Korvane::Profile::ECHO_INPUT);
+    Restart();
+    auto& input = test.World().Service<Input>();
+    Start();
+    input.PointerDown({10, 20});
+    test.Frame();
+    test.Frame();
+    input.PointerMove({11, 20});
+    test.Frame();
+    input.PointerUp({11, 20});
+    test.Frame();
+    test.Frame();
+    EXPECT_TRUE(Logged(LogLevel::Debug, "EI] Began (10,20)"));
+    EXPECT_TRUE(Logged(LogLevel::Debug, "EI] Stationary (10,20)"));
+    EXPECT_TRUE(Logged(LogLevel::Debug, "EI] Moved (11,20)"));
+    EXPECT_TRUE(Logged(LogLevel::Debug, "EI] Ended (11,20)"));
+    EXPECT_EQ(CountLogged("EI]"), 4);
 }
