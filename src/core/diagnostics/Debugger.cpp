@@ -11,6 +11,7 @@
 #include <execinfo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -59,6 +60,23 @@ void HookTerminate() {
     previousTerminate = std::set_terminate(OnTerminate);
 }
 
+// Set while the facade writes a line, which it hands to the callbacks itself.
+thread_local bool writingThroughFacade = false;
+
+void Write(engine::LogLevel level, std::string_view message) {
+    writingThroughFacade = true;
+    engine::Log::Write(level, message);
+    writingThroughFacade = false;
+}
+
+LogType TypeOf(engine::LogLevel level) {
+    switch (level) {
+        case engine::LogLevel::Warning: return LogType::Warning;
+        case engine::LogLevel::Error: return LogType::Error;
+        default: return LogType::Log;
+    }
+}
+
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -90,25 +108,25 @@ void Debugger::EnsureStarted() {
 
 void Debugger::Log(std::string_view message) {
     if (!EnableLocalLog()) return;
-    engine::Log::Write(engine::LogLevel::Debug, message);
+    Write(engine::LogLevel::Debug, message);
     Application::Dispatch(std::string(message), {}, LogType::Log);
 }
 
 void Debugger::LogWarning(std::string_view message) {
     EnsureStarted();
-    engine::Log::Warning(message);
+    Write(engine::LogLevel::Warning, message);
     Application::Dispatch(std::string(message), {}, LogType::Warning);
 }
 
 void Debugger::LogError(std::string_view message) {
     EnsureStarted();
-    engine::Log::Error(message);
+    Write(engine::LogLevel::Error, message);
     Application::Dispatch(std::string(message), {}, LogType::Error);
 }
 
 void Debugger::LogException(std::string_view message, std::string_view stackTrace) {
     EnsureStarted();
-    engine::Log::Error(message);
+    Write(engine::LogLevel::Error, message);
     Application::Dispatch(std::string(message), std::string(stackTrace), LogType::Exception);
 }
 
@@ -144,6 +162,14 @@ size_t Debugger::Application::CallbackCount() {
     DiagnosticsState& state = State();
     std::lock_guard lock(state.callbackLock);
     return state.callbacks.size();
+}
+
+void Debugger::Application::HandToEngine() {
+    EnsureStarted();
+    engine::Log::SetHandler([](engine::LogLevel level, std::string_view text) {
+        std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(text.size()), text.data());
+        if (!writingThroughFacade) Dispatch(std::string(text), {}, TypeOf(level));
+    });
 }
 
 void Debugger::Application::Dispatch(const std::string& condition, const std::string& stackTrace, LogType type) {

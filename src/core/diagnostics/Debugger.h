@@ -10,9 +10,10 @@
 // agreed to the terms; a consent given later takes effect at the next start. No report leaves the
 // device: the reports are kept here for the debug screens.
 //
-// The engine's log has one handler for the whole process, held by the app (or by a test); the
-// callbacks registered here hear the lines written through the facade, so that nobody's handler is
-// taken away from them.
+// The engine's log has one handler for the whole process. The callbacks registered here hear the lines
+// written through the facade; once the app hands the combined handler to the engine
+// (Application::HandToEngine), they hear every line the engine and the rooms write, which still reach
+// the standard error as before. Tests keep their own handlers, since nothing takes it unasked.
 #pragma once
 
 #include "engine/core/Log.h"
@@ -65,6 +66,9 @@ public:
         // Safe from any thread.
         static void RegisterLogCallback(const LogCallbackHandle& handler, bool registerIt);
         static size_t CallbackCount();
+        // Makes the engine's log handler one that writes each line as the engine's default does and hands
+        // it to the callbacks. Lines written through the facade are handed over once, not twice.
+        static void HandToEngine();
         // Hands a line to every registered callback.
         static void Dispatch(const std::string& condition, const std::string& stackTrace, LogType type);
     };

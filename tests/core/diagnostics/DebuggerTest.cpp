@@ -183,3 +183,17 @@ TEST_F(DebuggerTest, TheFrameRateDisplayShowsWholeFramesPerSecond) {
     EXPECT_EQ(text.Text(), "60 FPS");
     EXPECT_EQ(FpsDisplay::Format(59.5), "60 FPS");
 }
+
+TEST_F(DebuggerTest, HandedToTheEngineTheCallbacksHearEveryLineOnce) {
+    std::vector<std::string> heard;
+    auto callback = std::make_shared<LogCallback>([&](const std::string& condition, const std::string&, LogType type) {
+        heard.push_back(std::string(LogTypeName(type)) + " " + condition);
+    });
+    Debugger::Application::RegisterLogCallback(callback, true);
+    Debugger::Application::HandToEngine();
+    Log::Error("Content: missing Skin.png");
+    Debugger::LogError("Wallet: could not read");
+    Log::SetHandler({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Error Content: missing Skin.png", "Error Wallet: could not read"}));
+    EXPECT_EQ(TraceListener::Reports().size(), 2u);
+}
