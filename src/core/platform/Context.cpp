@@ -16,7 +16,7 @@ ContextState& State() { return engine::World::Current().Service<ContextState>();
 }  // namespace
 
 void Module::AddContextComponent(std::string name, ComponentAdder add) {
-    State().parts.push_back({std::move(name), std::move(add)});
+    State().carried.push_back({std::move(name), std::move(add)});
 }
 
 void Module::RegisterContextTemplate() {
@@ -24,10 +24,10 @@ void Module::RegisterContextTemplate() {
         ModuleCntx, [](engine::World& world, engine::Object* parent) -> engine::Object& {
             engine::Object& holder = world.CreateObject(HOLDER_NAME, parent);
             holder.Add<PlatformContext>();
-            // Copied, so that a part adding further parts cannot disturb the walk.
-            const auto parts = world.Service<ContextState>().parts;
-            for (const auto& part : parts)
-                if (part.add) part.add(holder);
+            // Copied, so that a component adding further ones cannot disturb the walk.
+            const auto carried = world.Service<ContextState>().carried;
+            for (const auto& component : carried)
+                if (component.add) component.add(holder);
             return holder;
         });
 }

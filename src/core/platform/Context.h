@@ -3,8 +3,8 @@
 // "Config/Context" is a registered template (engine::Templates) that builds the object "MahjongManager"
 // with its components: the platform context, then whatever the rooms above add through
 // Module::AddContextComponent before Init (the store configuration, the game services context). The app
-// registers the template and adds the parts; the director's Platform::Init makes the object. Module::Init makes the
-// object once, keeps it across scene loads, and its components register themselves in Context while it is made, so
+// registers the template and adds the components; the director's Platform::Init makes the object, once,
+// and keeps it across scene loads. Its components register themselves in Context while it is made, so
 // Context is filled when Init returns.
 //
 // The slots are handles: a component that is gone reads as none.
@@ -78,11 +78,11 @@ public:
 };
 
 struct ContextState {
-    struct Part {
+    struct Carried {
         std::string name;
         Module::ComponentAdder add;
     };
-    std::vector<Part> parts;
+    std::vector<Carried> carried;
     engine::ObjectRef holder;
     engine::Handle<PlatformContext> platform;
     engine::Handle<engine::Component> slots[static_cast<int>(Context::SlotName::COUNT)];
