@@ -3,6 +3,8 @@ set(LUMORA_ROOMS "")
 
 function(lumora_room name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+    # A program's main is the program's, not the room's.
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     if(sources)
         add_library(lumora_${name} STATIC ${sources})
         set(scope PUBLIC)
