@@ -16,7 +16,7 @@ TEST(BoardDataLinksTest, TheBoardReadsShippedLevelsRowsAndTheSaveThroughTheDataL
     app::BoardDataLinks::Connect(test.World());
     const board::BoardLinks& links = board::BoardLinks::Get();
     ASSERT_EQ(links.levels->LevelCount(0, false), 60);
-    EXPECT_EQ(links.levels->LevelCount(4, true), 29);
+    EXPECT_EQ(links.levels->LevelCount(4, true), 28);  // February 2027 on the test clock
     EXPECT_EQ(links.levels->LevelCount(99, false), -1);
     const auto row = links.levels->Row(0, 0);
     ASSERT_TRUE(row);
