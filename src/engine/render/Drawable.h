@@ -30,6 +30,9 @@ public:
     // `texture` is a content path ("Skin.png"), or empty for untextured triangles.
     virtual void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount,
                            const uint16_t* indices, size_t indexCount) = 0;
+    // The emitting drawable's local units to pixels of the surface drawn on (x right, y down), so that text
+    // rasterises its glyphs at the size they are shown and puts them on whole pixels. All zero when unknown.
+    virtual glm::mat4 LocalToPixels() const { return glm::mat4(0); }
 };
 
 // World-space axis-aligned box (x, y only; drawing is flat).

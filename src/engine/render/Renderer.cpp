@@ -281,6 +281,8 @@ public:
     glm::mat4 toPixels{1};
     PixelRect clip;
 
+    glm::mat4 LocalToPixels() const override { return toPixels; }
+
     void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                    size_t indexCount) override {
         if (vertexCount == 0 || indexCount == 0) return;

@@ -5,9 +5,14 @@
 
 #include "engine/render/Drawable.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+class FontFace;
+struct TextLayout;
+struct TextLayoutCache;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -46,7 +51,14 @@ public:
     Rect LocalRect() const override;
     void Emit(DrawSink& sink) const override;
 
+    // Glyph pixel sizes stay within these; a larger text is drawn from magnified glyphs.
+    static constexpr int MIN_PIXELS = 4;
+    static constexpr int MAX_PIXELS = 512;
+
 private:
+    // The layout for the current settings, made again only when one of them changed; none without a font.
+    const TextLayout* Layout() const;
+
     std::string text;
     std::string font = DEFAULT_FONT;
     float fontSize = 40;
@@ -61,6 +73,7 @@ private:
     float outlineWidth = 0;
     float lineSpacing = 1;
     bool rich = true;
+    mutable std::shared_ptr<TextLayoutCache> cache;
 };
 
 }  // namespace engine
