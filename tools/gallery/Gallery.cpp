@@ -5,6 +5,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -76,6 +77,13 @@ int Capture(const gallery::Picture& picture, const std::filesystem::path& folder
     config.writableFolder = scratch.path;
     engine::App app(config);
     if (auto failed = app.Open()) return *failed;
+    // A picture that logs an error (missing art, a broken layout) fails the run, and says why.
+    int errors = 0;
+    engine::Log::SetHandler([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) ++errors;
+        std::fprintf(stderr, "%s: %s: %.*s\n", picture.name.c_str(), engine::LogLevelName(level),
+                     static_cast<int>(text.size()), text.data());
+    });
     picture.build(app.GetWorld());
     const int frames = std::max(1, static_cast<int>(picture.settleSeconds / FRAME + 0.5));
     for (int i = 0; i < frames; ++i) {
@@ -83,7 +91,9 @@ int Capture(const gallery::Picture& picture, const std::filesystem::path& folder
         app.Pump();
     }
     const auto file = folder / (picture.name + ".png");
-    if (!app.GetWorld().Service<engine::Renderer>().CaptureScreen(file)) return 1;
+    const bool captured = app.GetWorld().Service<engine::Renderer>().CaptureScreen(file);
+    engine::Log::SetHandler(nullptr);
+    if (!captured || errors > 0) return 1;
     std::printf("%s\n", file.string().c_str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL.h>
@@ -104,8 +105,10 @@ std::optional<int> App::Open() {
         Fail(fmt::format("nothing can draw on the display ({})", SDL_GetError()));
         return 3;
     }
-    if (config.windowSize.x <= 0) PlaceWindow();
-    SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    if (config.windowSize.x <= 0) {
+        PlaceWindow();
+        SDL_SetWindowMinimumSize(window, MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+    }
 
     if (!config.clock) {
         ownClock = std::make_unique<SystemClock>();
@@ -125,11 +128,13 @@ std::optional<int> App::Open() {
     worldConfig.headless = false;
     world = std::make_unique<World>(worldConfig);
 
+    world->Service<Input>();
     FitScreen();
     world->Service<Renderer>().AttachDisplay(display);
     SetIcon();
     if (!config.hidden) SDL_ShowWindow(window);
 
+    stopSignal = 0;
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
     return std::nullopt;
@@ -180,13 +185,17 @@ void App::SetIcon() {
 }
 
 void App::Handle(const SDL_Event& event) {
+    Input& input = world->Service<Input>();
+    input.SetPixelsPerPoint(world->Service<AppWindow>().PixelsPerPoint());
+    input.HandleEvent(event);
     world->Service<AppWindow>().events(event);
     if (event.type == SDL_QUIT) {
         closing = true;
         return;
     }
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-        world->Service<Renderer>().Invalidate();
+        // The display's textures are gone: start afresh, loading pictures again as they are drawn.
+        world->Service<Renderer>().AttachDisplay(display);
         return;
     }
     if (event.type != SDL_WINDOWEVENT) return;

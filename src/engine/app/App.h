@@ -4,8 +4,9 @@
 //
 // Who calls what:
 //   main (or a tool) makes an App, calls Open, builds its first scene in GetWorld(), then Run.
-//   Run: each turn waits for events until the next frame is due, hands every event to AppWindow's
-//   signal, reacts to the window ones (size, minimise = pause, focus, close), then steps the world once.
+//   Run: each turn waits for events until the next frame is due, hands every event to the input service
+//   and to AppWindow's signal, reacts to the window ones (size, minimise = pause, focus, close), then steps
+//   the world once.
 //   Closing the window, a signal or World::RequestQuit ends the loop; then the quit steps run.
 #pragma once
 
@@ -29,8 +30,8 @@ namespace engine {
 // The window as the world sees it (a world service): its events and its pixel density.
 class AppWindow {
 public:
-    // Every event from the window system, in the order received and before the app reacts to it, so that
-    // the input side can queue it for the next frame.
+    // Every event from the window system, in the order received, after the input service has had it and
+    // before the app reacts to it.
     Signal<const SDL_Event&> events;
 
     // Window coordinates of events are in points; the screen is in pixels.

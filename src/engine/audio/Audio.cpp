@@ -56,6 +56,8 @@ struct Device {
 };
 Device device;
 
+bool DeviceAlive() { return SDL_WasInit(SDL_INIT_AUDIO) != 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
 }  // namespace
 
 Audio::Audio() : world(World::Current()) {
@@ -78,6 +80,11 @@ Audio::~Audio() {
 }
 
 bool Audio::OpenDevice(bool dummyOnly) {
+    if (device.tried && device.open && !DeviceAlive()) {
+        // Someone shut SDL's audio down (SDL_Quit at the end of a window's life): start again.
+        Mix_CloseAudio();
+        device = Device{};
+    }
     if (device.tried) {
         deviceOpen = device.open;
         driver = device.driver;

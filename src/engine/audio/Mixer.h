@@ -67,7 +67,7 @@ public:
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);
 
-    // Audio thread: adds nothing and overwrites `out` with `frames` interleaved stereo frames.
+    // Audio thread: fills `out` with the next `frames` interleaved stereo frames (it does not add to it).
     void Mix(float* out, int frames);
 
 private:

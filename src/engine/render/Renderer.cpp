@@ -75,7 +75,7 @@ bool DrawList::SameOnPixelGrid(const DrawList& other) const {
 
 class Renderer::Backend {
 public:
-    explicit Backend(SDL_Renderer* display) : display(display) {
+    Backend(SDL_Renderer* display, PictureSource pull) : display(display), pull(std::move(pull)) {
         premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -85,13 +85,15 @@ public:
     ~Backend() {
         for (auto& [name, texture] : textures)
             if (texture) SDL_DestroyTexture(texture);
-        for (auto& [owner, texture] : targets) SDL_DestroyTexture(texture);
+        for (auto& [owner, texture] : targets) {
+            SDL_DestroyTexture(texture);
+            owner->SetNative(nullptr);
+        }
+        for (auto& [name, held] : pulled)
+            if (held.texture) SDL_DestroyTexture(held.texture);
     }
 
-    SDL_Texture* FromPixels(int width, int height, const uint8_t* rgba, bool premultiply) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!texture) return nullptr;
+    static void Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba, bool premultiply) {
         std::vector<uint8_t> pixels(rgba, rgba + static_cast<size_t>(width) * height * 4);
         if (premultiply)
             for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -100,9 +102,49 @@ public:
                     pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
             }
         SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    }
+
+    SDL_Texture* FromPixels(int width, int height, const uint8_t* rgba, bool premultiply) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!texture) return nullptr;
+        Upload(texture, width, height, rgba, premultiply);
         SDL_SetTextureBlendMode(texture, premultiplied);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         return texture;
+    }
+
+    // A picture from a source, uploaded again when its version moves on.
+    SDL_Texture* Pulled(const std::string& name, const RuntimePicture& picture) {
+        Held& held = pulled[name];
+        held.used = true;
+        if (held.texture && held.version == picture.version) return held.texture;
+        if (held.texture && (held.width != picture.width || held.height != picture.height)) {
+            SDL_DestroyTexture(held.texture);
+            held.texture = nullptr;
+        }
+        if (!picture.rgba || picture.width <= 0 || picture.height <= 0) return held.texture;
+        if (held.texture)
+            Upload(held.texture, picture.width, picture.height, picture.rgba, true);
+        else
+            held.texture = FromPixels(picture.width, picture.height, picture.rgba, true);
+        held.width = picture.width;
+        held.height = picture.height;
+        held.version = picture.version;
+        return held.texture;
+    }
+
+    // Frees the pulled pictures that were not drawn and that their source no longer has.
+    void SweepPulled() {
+        for (auto held = pulled.begin(); held != pulled.end();) {
+            if (!held->second.used && !pull(held->first)) {
+                if (held->second.texture) SDL_DestroyTexture(held->second.texture);
+                held = pulled.erase(held);
+            } else {
+                held->second.used = false;
+                ++held;
+            }
+        }
     }
 
     SDL_Texture* Load(const std::string& name) {
@@ -132,15 +174,11 @@ public:
     SDL_Texture* Texture(const std::string& name, const std::unordered_map<std::string, RenderTexture*>& owned) {
         if (name.empty()) return nullptr;
         if (auto found = owned.find(name); found != owned.end()) return Target(*found->second);
+        if (name[0] == '#')
+            if (auto picture = pull(name)) return Pulled(name, *picture);
         auto found = textures.find(name);
         if (found == textures.end()) found = textures.emplace(name, name[0] == '#' ? nullptr : Load(name)).first;
         return found->second;
-    }
-
-    void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
-        if (auto found = textures.find(name); found != textures.end() && found->second)
-            SDL_DestroyTexture(found->second);
-        textures[name] = FromPixels(width, height, rgba, true);
     }
 
     SDL_Texture* Target(RenderTexture& texture) {
@@ -160,7 +198,7 @@ public:
     }
 
     void Forget(const RenderTexture& texture) {
-        if (auto found = targets.find(&texture); found != targets.end()) {
+        if (auto found = targets.find(const_cast<RenderTexture*>(&texture)); found != targets.end()) {
             SDL_DestroyTexture(found->second);
             targets.erase(found);
         }
@@ -199,6 +237,7 @@ public:
             }
             calls += DrawBatches(list, pass, owned);
         }
+        SweepPulled();
         return calls;
     }
 
@@ -235,9 +274,18 @@ private:
         return calls;
     }
 
+    struct Held {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t version = 0;
+        bool used = false;
+    };
+
     SDL_BlendMode premultiplied;
+    PictureSource pull;
+    std::unordered_map<std::string, Held> pulled;
     std::unordered_map<std::string, SDL_Texture*> textures;  // none: failed, reported once
-    std::unordered_map<const RenderTexture*, SDL_Texture*> targets;
+    std::unordered_map<RenderTexture*, SDL_Texture*> targets;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -245,11 +293,7 @@ private:
 
 namespace {
 
-struct Candidate {
-    Drawable* drawable;
-    float z;
-    size_t treeIndex;
-};
+using Candidate = Renderer::Candidate;
 
 void Gather(Object& object, std::vector<Candidate>& out) {
     if (!object.ActiveInHierarchy()) return;
@@ -324,13 +368,14 @@ Renderer::Renderer() : world(World::Current()) {
 Renderer::~Renderer() { world.RemoveHook(hook); }
 
 void Renderer::AttachDisplay(SDL_Renderer* display) {
-    backend = display ? std::make_unique<Backend>(display) : nullptr;
+    backend =
+        display ? std::make_unique<Backend>(display, [this](std::string_view name) { return Pull(name); }) : nullptr;
     forceNext = true;
 }
 
 bool Renderer::HasDisplay() const { return backend != nullptr; }
 
-void Renderer::BuildPass(Camera& camera, DrawList& list) {
+void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables) {
     const Screen& screen = world.Service<Screen>();
     DrawPass& pass = list.passes.emplace_back();
     pass.target = camera.Target();
@@ -350,18 +395,9 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
     glm::mat4 toPixels = camera.WorldToPixels();
     toPixels[3][0] += offset.x;
 
-    std::vector<Candidate> candidates;
-    for (Object* root : world.Roots()) Gather(*root, candidates);
-    std::erase_if(candidates, [&](const Candidate& c) { return !camera.Draws(c.drawable->GetObject().Layer()); });
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.z != b.z) return a.z > b.z;
-        if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
-            return a.drawable->SortingOrder() < b.drawable->SortingOrder();
-        return a.treeIndex < b.treeIndex;
-    });
-
     PassSink sink(list, pass);
-    for (const Candidate& candidate : candidates) {
+    for (const Candidate& candidate : drawables) {
+        if (!camera.Sees(candidate.drawable->GetObject())) continue;
         PixelRect clip = pass.area;
         for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
             for (const RectClip* rectClip : at->GetAll<RectClip>())
@@ -373,17 +409,31 @@ void Renderer::BuildPass(Camera& camera, DrawList& list) {
     }
 }
 
+std::vector<Renderer::Candidate> Renderer::Drawables() const {
+    std::vector<Candidate> drawables;
+    for (Object* root : world.Roots()) Gather(*root, drawables);
+    std::stable_sort(drawables.begin(), drawables.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
+            return a.drawable->SortingOrder() < b.drawable->SortingOrder();
+        return a.treeIndex < b.treeIndex;
+    });
+    return drawables;
+}
+
 void Renderer::Frame() {
     const Screen& screen = world.Service<Screen>();
     DrawList list;
     list.windowSize = {screen.WindowWidth(), screen.WindowHeight()};
     std::vector<Camera*> cameras = world.Service<CameraList>().Sorted();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* camera) { return camera->Target() != nullptr; });
+    const auto drawables = Drawables();
     for (Camera* camera : cameras)
-        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list);
+        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list, drawables);
     ++stats.framesBuilt;
     current = std::move(list);
-    const bool changed = forceNext || !hasPresented || !current.SameOnPixelGrid(presented);
+    const bool picturesChanged = PicturesChanged();
+    const bool changed = forceNext || picturesChanged || !hasPresented || !current.SameOnPixelGrid(presented);
     if (!changed) return;
     presented = current;
     hasPresented = true;
@@ -401,7 +451,7 @@ void Renderer::RenderOnce(Camera& camera) {
     if (!camera.Target()) return;
     DrawList list;
     list.windowSize = current.windowSize;
-    BuildPass(camera, list);
+    BuildPass(camera, list, Drawables());
     if (backend) backend->Draw(list, renderTextures, nullptr, true);
 }
 
@@ -475,8 +525,41 @@ bool Renderer::CaptureTexture(RenderTexture& texture, const std::filesystem::pat
 }
 
 void Renderer::SetPicture(const std::string& name, int width, int height, const uint8_t* rgba) {
-    if (backend) backend->SetPicture(name, width, height, rgba);
-    forceNext = true;
+    // Kept here rather than only on the display, so that a display made again can be given it again.
+    if (width <= 0 || height <= 0 || !rgba) {
+        pushed.erase(name);
+        return;
+    }
+    Pushed& picture = pushed[name];
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    picture.version = ++lastPushedVersion;
+}
+
+void Renderer::AddPictureSource(std::string prefix, PictureSource source) {
+    pictureSources.emplace_back(std::move(prefix), std::move(source));
+}
+
+std::optional<Renderer::RuntimePicture> Renderer::Pull(std::string_view name) const {
+    if (auto found = pushed.find(std::string(name)); found != pushed.end())
+        return RuntimePicture{found->second.width, found->second.height, found->second.rgba.data(),
+                              found->second.version};
+    for (const auto& [prefix, source] : pictureSources)
+        if (name.starts_with(prefix)) return source(name);
+    return std::nullopt;
+}
+
+bool Renderer::PicturesChanged() {
+    std::unordered_map<std::string, uint64_t> versions;
+    for (const DrawPass& pass : current.passes)
+        for (const DrawBatch& batch : pass.batches)
+            if (!batch.texture.empty() && batch.texture[0] == '#' && !versions.contains(batch.texture))
+                if (auto picture = Pull(batch.texture)) versions.emplace(batch.texture, picture->version);
+    // Whenever these differ the frame is presented, so they are what is on screen from now on.
+    const bool changed = versions != presentedVersions;
+    presentedVersions = std::move(versions);
+    return changed;
 }
 
 void Renderer::Forget(const RenderTexture& texture) {

@@ -16,8 +16,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +30,7 @@ namespace engine {
 
 class World;
 class RenderTexture;
+class Drawable;
 
 // Pixels of a drawing surface, from its top left, y down.
 struct PixelRect {
@@ -105,16 +109,32 @@ public:
     // The window's pixels as the current list draws it (RGBA, rows from the top); empty without a display.
     std::vector<uint8_t> ReadScreen(int& width, int& height);
 
-    // A picture made at run time (a glyph page), drawn by textures named `name` (start it with '#').
-    // `rgba` holds width x height pixels with straight alpha.
+    // Pictures made at run time (glyph pages), for texture names that start with '#'. Either pushed
+    // (`rgba`: width x height pixels, rows from the top, straight alpha; an empty one removes the picture),
+    // or pulled each frame from a source that answers for every name with its prefix. A picture is uploaded
+    // again, and the frame presented, whenever it changes.
     void SetPicture(const std::string& name, int width, int height, const uint8_t* rgba);
+    struct RuntimePicture {
+        int width = 0, height = 0;
+        const uint8_t* rgba = nullptr;
+        uint64_t version = 0;
+    };
+    using PictureSource = std::function<std::optional<RuntimePicture>(std::string_view textureName)>;
+    void AddPictureSource(std::string prefix, PictureSource source);
     // A render texture goes away.
     void Forget(const RenderTexture& texture);
 
     class Backend;
+    // A drawable in drawing order.
+    struct Candidate {
+        Drawable* drawable;
+        float z;
+        size_t treeIndex;
+    };
 
 private:
-    void BuildPass(Camera& camera, DrawList& list);
+    std::vector<Candidate> Drawables() const;
+    void BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables);
     void Rasterise(const DrawList& list, bool present);
 
     World& world;
@@ -126,6 +146,19 @@ private:
     Stats stats;
     std::unique_ptr<Backend> backend;
     std::unordered_map<std::string, RenderTexture*> renderTextures;
+    std::vector<std::pair<std::string, PictureSource>> pictureSources;
+    struct Pushed {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Pushed> pushed;
+    uint64_t lastPushedVersion = 0;
+    // Versions of pulled pictures as last presented.
+    std::unordered_map<std::string, uint64_t> presentedVersions;
+
+    bool PicturesChanged();
+    std::optional<RuntimePicture> Pull(std::string_view name) const;
 };
 
 }  // namespace engine

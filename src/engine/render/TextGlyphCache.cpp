@@ -87,11 +87,15 @@ GlyphImage GlyphCache::Rasterise(Set& set, int outlinePixels, char32_t codepoint
     if (!font) return image;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return image;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return image;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
     if (!surface) return image;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        SDL_FreeSurface(surface);
+        return image;
+    }
+    // Blended glyphs are 32-bit pixels, white, with the coverage in the alpha channel.
+    const uint32_t alphaMask = surface->format->Amask;
+    const int alphaShift = surface->format->Ashift;
 
     // SDL_ttf draws the glyph in a line-high picture: the pen sits at x = max(0, -minX) and the baseline at
     // the ascent, both moved in by the outline.
@@ -102,11 +106,14 @@ GlyphImage GlyphCache::Rasterise(Set& set, int outlinePixels, char32_t codepoint
 
     // Keep only the inked part.
     const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rows + y * surface->pitch);
+        return static_cast<uint8_t>((row[x] & alphaMask) >> alphaShift);
+    };
     int inkLeft = surface->w, inkRight = -1, inkTop = surface->h, inkBottom = -1;
     for (int y = 0; y < surface->h; ++y) {
-        const uint8_t* row = rows + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
+            if (alphaAt(x, y) == 0) continue;
             inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x);
             inkTop = std::min(inkTop, y), inkBottom = std::max(inkBottom, y);
         }
@@ -124,11 +131,10 @@ GlyphImage GlyphCache::Rasterise(Set& set, int outlinePixels, char32_t codepoint
     }
     GlyphPage& page = pages[pageId];
     for (int row = inkTop; row <= inkBottom; ++row) {
-        const uint8_t* from = rows + row * surface->pitch + inkLeft * 4;
         uint8_t* to = page.pixels.data() + ((y + PADDING + row - inkTop) * page.width + x + PADDING) * 4;
         for (int column = 0; column <= inkRight - inkLeft; ++column) {
             to[column * 4 + 0] = 255, to[column * 4 + 1] = 255, to[column * 4 + 2] = 255;
-            to[column * 4 + 3] = from[column * 4 + 3];
+            to[column * 4 + 3] = alphaAt(inkLeft + column, row);
         }
     }
     ++page.version;

@@ -3,7 +3,6 @@
 #include "engine/render/TextFont.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace engine {

@@ -49,11 +49,16 @@ Settings::Settings() : files(World::Current().Service<Files>()) { Load(); }
 
 void Settings::Load() {
     const auto text = files.Read(FILE_NAME);
-    if (!text) return;
-    Json parsed = Json::parse(*text, nullptr, false);
-    const auto problem = Check(parsed);
+    std::optional<std::string> problem;
+    Json parsed;
+    if (text) {
+        parsed = Json::parse(*text, nullptr, false);
+        problem = Check(parsed);
+    } else if (files.Exists(FILE_NAME)) {
+        problem = "it cannot be opened";
+    }
     if (!problem) {
-        values = std::move(parsed);
+        if (text) values = std::move(parsed);
         return;
     }
     const std::filesystem::path file = files.PathOf(FILE_NAME);

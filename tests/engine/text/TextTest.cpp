@@ -151,6 +151,14 @@ TEST_F(TextTest, WrapsAtWordsInsideTheBoxWidthAndKeepsLinesApart) {
     EXPECT_GT(text.PreferredSize().x, 360);
     EXPECT_NEAR(text.PreferredSize().y, (Font().Ascent() - Font().Descent()) * 40, 1e-3);
 
+    // Line spacing scales the step between baselines.
+    TextStyle spaced{40, {360, 0}};
+    spaced.lineSpacing = 1.5f;
+    const TextLayout airy = LayOutText(Font(), ParseText(words, true), spaced, {});
+    ASSERT_EQ(airy.lineWidths.size(), layout.lineWidths.size());
+    EXPECT_NEAR(airy.blockSize.y - layout.blockSize.y, 0.5f * Font().LineSkip() * 40 * (layout.lineWidths.size() - 1),
+                1e-3);
+
     // A line break is kept, and a word longer than the box stands alone on its line.
     const TextLayout broken = LayOutText(Font(), ParseText("a\nUnbreakablewordhere b", true), {40, {200, 0}}, {});
     ASSERT_EQ(broken.lineWidths.size(), 3u);
@@ -270,6 +278,19 @@ TEST_F(TextTest, SpriteTagPlacesTheAtlasSpriteInlineAsTallAsTheLine) {
     EXPECT_LT(sprites[0].area.y, before.y);
     EXPECT_GT(sprites[0].area.YMax(), before.YMax());
     EXPECT_NEAR(text.PreferredSize().x, sprites[1].area.XMax() - text.LocalRect().x, 1e-3);
+
+    // A sprite the atlas lacks is reported by name, takes no room and draws nothing.
+    std::vector<std::string> errors;
+    Log::SetHandler([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    TextRenderer& missing = MakeText(R"(a<sprite name="Icons/gem">b)");
+    const std::vector<Quad> drawn = Emitted(missing);
+    Log::SetHandler(nullptr);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(missing.PreferredSize().x, MakeText("ab").PreferredSize().x, 1e-3);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("Icons/gem"), std::string::npos);
 }
 
 TEST_F(TextTest, MissingFontIsAnErrorNamingItsPathAndDrawsNothing) {

@@ -1,0 +1,180 @@
+#include "engine/app/App.h"
+#include "engine/core/Object.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "testing/TestWorld.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::string OnlyLine(const std::string& text) {
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    return text;
+}
+
+// Steers the loop from inside: window events at given frames, then a way to end.
+class Probe : public Component {
+public:
+    void Update() override {
+        ++frames;
+        if (frames == 3) PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        if (frames == 6) PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+        if (frames == 7) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (frames == endAt) end();
+    }
+    void OnApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { journal.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { journal.push_back("quit"); }
+
+    static void PushWindowEvent(Uint8 kind) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = kind;
+        SDL_PushEvent(&event);
+    }
+
+    int frames = 0;
+    int endAt = 12;
+    std::function<void()> end;
+    std::vector<std::string> journal;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    AppConfig Config() {
+        AppConfig config;
+        config.contentFolder = folder.Path();
+        config.writableFolder = folder.Path();
+        config.windowSize = {180, 320};
+        config.hidden = true;
+        return config;
+    }
+    testing_support::ScratchFolder folder;
+};
+
+}  // namespace
+
+TEST_F(AppTest, AMissingContentFolderEndsWithOneLineAndAFailure) {
+    AppConfig config = Config();
+    config.contentFolder = folder.Path() / "nowhere";
+    App app(config);
+    testing::internal::CaptureStderr();
+    const auto status = app.Open();
+    const std::string said = OnlyLine(testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(said.find("nowhere"), std::string::npos) << said;
+}
+
+TEST_F(AppTest, NoDisplayEndsWithOneLineAndAFailure) {
+    const char* was = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = was ? was : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    std::optional<int> status;
+    std::string said;
+    {
+        App app(Config());
+        testing::internal::CaptureStderr();
+        status = app.Open();
+        said = OnlyLine(testing::internal::GetCapturedStderr());
+    }
+    if (was)
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(said.find("display"), std::string::npos) << said;
+}
+
+TEST_F(AppTest, TheLoopPausesOnMinimiseAndRunsTheQuitStepsOnASignal) {
+    App app(Config());
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    EXPECT_EQ(world.Service<Screen>().Width(), 180);
+    EXPECT_EQ(world.Service<Screen>().Height(), 320);
+    auto& probe = world.CreateObject("probe").Add<Probe>();
+    probe.end = [] { std::raise(SIGTERM); };
+    int seen = 0;
+    auto listening = world.Service<AppWindow>().events.Connect([&](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT) ++seen;
+    });
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    EXPECT_EQ(app.Run(), 0);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+
+    EXPECT_EQ(probe.frames, 12);
+    EXPECT_EQ(probe.journal, (std::vector<std::string>{"pause", "resume", "blur", "quit"}));
+    EXPECT_GE(seen, 3);
+    // Twelve frames at sixty a second, sleeping between them rather than spinning.
+    EXPECT_GE(wall, 11 / 60.0);
+    EXPECT_LT(cpu, wall * 0.5 + 0.02);
+}
+
+TEST_F(AppTest, ClosingTheWindowEndsTheLoopAndUnchangedFramesAreNotPresented) {
+    App app(Config());
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    auto& probe = world.CreateObject("probe").Add<Probe>();
+    probe.endAt = 20;
+    probe.end = [] {
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);
+    };
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(probe.frames, 20);
+    EXPECT_EQ(probe.journal.back(), "quit");
+    // The first frame, and the ones after the window came back, are all that were presented.
+    EXPECT_LE(world.Service<Renderer>().GetStats().presents, 4);
+}
+
+TEST_F(AppTest, WithoutASizeTheWindowIsTheLargestPortraitThatFits) {
+    AppConfig config = Config();
+    config.windowSize = {0, 0};
+    App app(config);
+    ASSERT_FALSE(app.Open().has_value());
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(app.Window(), &width, &height);
+    EXPECT_NEAR(static_cast<double>(width) / height, 9.0 / 16, 0.01);
+    EXPECT_LE(height, usable.h);
+    EXPECT_LE(width, usable.w);
+    EXPECT_TRUE(height >= usable.h - 80 || width >= usable.w - 80) << width << " x " << height;
+}
+
+TEST_F(AppTest, WindowEventsReachTheInputInScreenPixels) {
+    AppConfig config = Config();
+    config.windowSize = {640, 360};
+    App app(config);
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    // A 640 x 360 window shows a 270 x 360 screen with bands of 185 on either side.
+    ASSERT_EQ(world.Service<Screen>().OffsetX(), 185);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 200;
+    press.button.y = 50;
+    SDL_PushEvent(&press);
+    ASSERT_TRUE(app.Pump());
+    const Input& input = world.Service<Input>();
+    EXPECT_TRUE(input.PointerWentDown());
+    EXPECT_EQ(input.PointerPosition(), glm::vec2(15, 50));
+}
