@@ -3,6 +3,7 @@
 // a stacked board, free and dimmed, on its background (Tiles-<theme>.png).
 #include "Gallery.h"
 
+#include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
 #include "ui/messages/Indicator.h"
 #include "ui/messages/Toast.h"
@@ -127,6 +128,12 @@ void BuildTiles(World& world, int theme) {
     }
 }
 
+// A scene handler that only takes the scene manager's messages.
+class SampleScene : public SceneHandler {
+public:
+    void OnEnterScene(const engine::Any& /*param*/) override {}
+};
+
 // A screen behind the popups, as the player would see it: the theme's board under its camera.
 void PlayBehind(World& world) {
     Object& main = world.CreateObject("MainScene");
@@ -134,6 +141,7 @@ void PlayBehind(World& world) {
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
     Object& play = world.CreateObject("PlayScene", &scenes);
+    play.Add<SampleScene>();
     auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
     camera.SetCullingMask(~(1u << BACKGROUND_LAYER));
@@ -150,10 +158,16 @@ void PlayBehind(World& world) {
         }
 }
 
-void Open(World& world, const std::string& name) {
-    Korvane::Scene::Init();
-    Korvane::Scene::ShowPopup(name);
-    (void)world;
+// A handler that only takes the scene manager's messages.
+class SampleHandler : public PopupHandler {
+public:
+    void OnEnterPopup(const engine::Any& /*param*/) override {}
+};
+
+void Open(engine::Object& popup) {
+    popup.Add<SampleHandler>();
+    Korvane::Scene::ChangeTo("PlayScene");
+    Korvane::Scene::ShowPopup(popup.Name());
 }
 
 void BuildSkin(World& world) {
@@ -168,7 +182,7 @@ void BuildSkin(World& world) {
         .Buttons({{"Restore", "Restore", {}, skin::ButtonColour::Blue, ""},
                   {"Soon", "Soon", {}, skin::ButtonColour::Grey, "Icons/Lock"}})
         .Button("Done", "Done", {}, skin::ButtonColour::Green, "Icons/Check");
-    Open(world, "SettingsPopup");
+    Open(frame.root);
 }
 
 void BuildPopup(World& world) {
@@ -179,24 +193,27 @@ void BuildPopup(World& world) {
         .Text("Message", "No free pair is left on the board. Shuffle the tiles and keep going?")
         .Button("Video", "Shuffle free", {}, skin::ButtonColour::Orange, "Icons/Video")
         .Button("Coins", "Shuffle 50", {}, skin::ButtonColour::Green, "Icons/Coin");
-    Open(world, "OutOfMovesPopup");
+    Open(frame.root);
 }
 
 void BuildToast(World& world) {
     Backdrop(world, 0);
     PlayBehind(world);
+    Korvane::Scene::ChangeTo("PlayScene");
     Toast::Show("You got +50 <sprite=\"coin\" index=0>");
 }
 
 void BuildIndicator(World& world) {
     Backdrop(world, 0);
     PlayBehind(world);
+    Korvane::Scene::ChangeTo("PlayScene");
     Indicator::Show("");
 }
 
 void BuildCurtain(World& world) {
     Backdrop(world, 0);
     PlayBehind(world);
+    Korvane::Scene::ChangeTo("PlayScene");
     IndicatorWithMessage::Show("Loading...");
 }
 
