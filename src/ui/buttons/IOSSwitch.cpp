@@ -136,7 +136,6 @@ void IOSSwitch::StartStretch(glm::vec2 to, float seconds) {
 }
 
 void IOSSwitch::ButtonDown() {
-    if (!Allowed()) return;
     isPressed = true;
     dragging = false;
     dragDecided = false;
@@ -195,6 +194,7 @@ void IOSSwitch::TrackingTouchForSwitch() {
     const SWITCH_STATE state = GetSwitchState();
     if (state == SWITCH_STATE::NOTHING) return;
     dragDecided = true;
+    if (!Allowed()) return;
     const bool wanted = state == SWITCH_STATE::ON;
     if (wanted == isOn || IsSliding()) return;
     SetIsOn(wanted);

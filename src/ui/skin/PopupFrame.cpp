@@ -102,7 +102,6 @@ TapGuard PopupFrame::Guard() {
 
 bool PopupFrame::AllowsTap(const TouchItem& tapped) const {
     if (closing || Korvane::Scene::IsPopupShowing()) return false;
-    if (tapped.IsPressed()) return false;
     for (const TouchItem* item : GetObject().GetAllInChildren<TouchItem>())
         if (item != &tapped && item->IsPressed()) return false;
     return true;

@@ -9,8 +9,8 @@
 //
 // and this component on the root, which flies the panel in and out (PopupAnimation), plays "easein" and
 // "easeout", and guards taps: a tap does nothing while a popup's show animation runs
-// (Korvane::Scene::IsPopupShowing), while a control of the popup is still held, and once the popup has
-// begun to close.
+// (Korvane::Scene::IsPopupShowing), while another control of the popup is still held, and once the popup
+// has begun to close. Buttons act when the finger lifts, never while the tapped button is still held.
 //
 //   auto frame = PopupFrame::Make("SettingsPopup", "Settings");
 //   frame.root.Add<SettingsPopupHandler>();
@@ -45,6 +45,7 @@ public:
 
     explicit PopupFrame(Settings settings);
 
+    // Whether a control may act now (a switch also asks while its own press lasts).
     bool AllowsTap(const TouchItem& tapped) const;
     bool IsClosing() const { return closing; }
     // Closes this popup with a result (once: later calls, and calls while it shows, are refused).
