@@ -87,6 +87,8 @@ public:
     void ResetColor();
 
     void Awake() override;
+    // Targets set after creation are taken up before the first frame.
+    void Start() override { Build(); }
     void OnEnable() override;
     void OnDisable() override;
 
