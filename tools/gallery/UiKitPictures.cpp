@@ -68,7 +68,21 @@ std::vector<int> Faces() {
 
 // Ground cells (x, y) of each layer in half tiles; a tile covers 2 x 2 cells.
 const std::array<std::vector<glm::ivec2>, 3> BOARD{{
-    {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {0, 4}, {2, 4}, {4, 4}, {6, 4}, {8, 4}},
+    {{0, 0},
+     {2, 0},
+     {4, 0},
+     {6, 0},
+     {8, 0},
+     {0, 2},
+     {2, 2},
+     {4, 2},
+     {6, 2},
+     {8, 2},
+     {0, 4},
+     {2, 4},
+     {4, 4},
+     {6, 4},
+     {8, 4}},
     {{1, 1}, {3, 1}, {5, 1}, {7, 1}, {1, 3}, {3, 3}, {5, 3}, {7, 3}},
     {{3, 2}, {5, 2}},
 }};
@@ -116,7 +130,8 @@ void BuildTiles(World& world, int theme) {
     int n = 0;
     for (size_t layer = 0; layer < BOARD.size(); ++layer) {
         std::vector<glm::ivec2> cells = BOARD[layer];
-        std::sort(cells.begin(), cells.end(), [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        std::sort(cells.begin(), cells.end(),
+                  [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         for (glm::ivec2 cell : cells) {
             const int face = n == 3 ? 94 : n == 9 ? 99 : faces[(n * 7 + theme * 5) % 42];
             ++n;

@@ -104,11 +104,19 @@ void AnimIcon::CreateAnim() {
             break;
         case TypeAnimIcon::Fade: routine = StartRoutine(CoFade()); break;
         case TypeAnimIcon::LeftRight:
-            tweens.LocalMoveX(object, scale, SIDE_LEG).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::Linear).SetUnscaled().SetId(key);
+            tweens.LocalMoveX(object, scale, SIDE_LEG)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::Linear)
+                .SetUnscaled()
+                .SetId(key);
             break;
         case TypeAnimIcon::Rotate: Turn(*this, scale, Timedelay).SetEase(engine::Ease::Linear).SetLoops(-1); break;
         case TypeAnimIcon::TopDown:
-            tweens.LocalMoveY(object, scale, SIDE_LEG).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::Linear).SetUnscaled().SetId(key);
+            tweens.LocalMoveY(object, scale, SIDE_LEG)
+                .SetLoops(-1, engine::LoopType::Yoyo)
+                .SetEase(engine::Ease::Linear)
+                .SetUnscaled()
+                .SetId(key);
             break;
         case TypeAnimIcon::SpinPop: routine = StartRoutine(CoSpinPop()); break;
     }
@@ -313,7 +321,8 @@ void ChainPopBuilder::Pop() {
         std::function<void(glm::vec3)> set = [held](glm::vec3 value) {
             if (engine::Object* popped = held.Get()) popped->SetLocalScale(value);
         };
-        job.Insert(at + POP_SECONDS, tweens.To<glm::vec3>(settle, set, size, POP_SECONDS).SetEase(engine::Ease::InOutBack));
+        job.Insert(at + POP_SECONDS,
+                   tweens.To<glm::vec3>(settle, set, size, POP_SECONDS).SetEase(engine::Ease::InOutBack));
     }
 }
 

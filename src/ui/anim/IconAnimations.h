@@ -23,8 +23,18 @@ namespace engine {
 class RectTransform;
 }
 
-enum class TypeAnimIcon { ShakeL = 0, Zoom = 1, ShakeC = 2, ZoomClaim = 3, MoveHeght = 4, Fade = 5, LeftRight = 6,
-                          Rotate = 7, TopDown = 8, SpinPop = 9 };
+enum class TypeAnimIcon {
+    ShakeL = 0,
+    Zoom = 1,
+    ShakeC = 2,
+    ZoomClaim = 3,
+    MoveHeght = 4,
+    Fade = 5,
+    LeftRight = 6,
+    Rotate = 7,
+    TopDown = 8,
+    SpinPop = 9
+};
 
 class AnimIcon : public engine::Component {
 public:

@@ -44,7 +44,8 @@ void UButtonScale::Initialize() { orgScale = GetObject().LocalScale(); }
 void UButtonScale::ScaleTo(glm::vec3 target) {
     tweener.Kill();
     if (GetObject().LocalScale() == target) return;
-    tweener = GetWorld().Service<engine::Tweens>().Scale(GetObject(), target, tweenDuration).SetEase(engine::Ease::OutQuad);
+    tweener =
+        GetWorld().Service<engine::Tweens>().Scale(GetObject(), target, tweenDuration).SetEase(engine::Ease::OutQuad);
 }
 
 void UButtonScale::OnDisable() {
@@ -66,7 +67,8 @@ void KitUIItemColor::Build() {
     for (const TweenItem& entry : tweenItems) {
         engine::Object* object = entry.target.Get();
         if (!object) continue;
-        if (auto* drawable = object->Get<engine::Drawable>()) items.push_back({drawable, entry.upColor, entry.downColor});
+        if (auto* drawable = object->Get<engine::Drawable>())
+            items.push_back({drawable, entry.upColor, entry.downColor});
     }
 }
 
@@ -99,8 +101,9 @@ void KitUIItemColor::Tint(bool pressed) {
     seq = tweens.Sequence().SetTarget(&GetObject());
     for (const ColorItem& item : items)
         if (auto* drawable = item.Target.Get())
-            seq.Insert(0, tweens.ColorTo(*drawable, drawable->GetObject(), pressed ? item.DownColor : item.UpColor, seconds)
-                              .SetEase(engine::Ease::Linear));
+            seq.Insert(
+                0, tweens.ColorTo(*drawable, drawable->GetObject(), pressed ? item.DownColor : item.UpColor, seconds)
+                       .SetEase(engine::Ease::Linear));
 }
 
 void KitUIItemColor::ChangeItemColor(size_t index, engine::Color upColor, engine::Color downColor) {

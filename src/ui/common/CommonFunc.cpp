@@ -63,7 +63,8 @@ Date MahjongCalendar::AddDays(Date date, int days) { return Date(sys_days(date) 
 
 Date MahjongCalendar::LocalDate(system_clock::time_point moment) {
     const std::tm tm = LocalTm(moment);
-    return Date(year(tm.tm_year + 1900), month(static_cast<unsigned>(tm.tm_mon + 1)), day(static_cast<unsigned>(tm.tm_mday)));
+    return Date(year(tm.tm_year + 1900), month(static_cast<unsigned>(tm.tm_mon + 1)),
+                day(static_cast<unsigned>(tm.tm_mday)));
 }
 
 int MahjongCalendar::LocalHour(system_clock::time_point moment) { return LocalTm(moment).tm_hour; }
@@ -149,7 +150,8 @@ bool CommonFunc::HasStarterPackExposed() {
 namespace {
 
 std::optional<system_clock::time_point> StarterExpiry() {
-    const std::string stored = engine::World::Current().Service<engine::Settings>().GetString(CommonFunc::STARTER_EXPIRE_KEY);
+    const std::string stored =
+        engine::World::Current().Service<engine::Settings>().GetString(CommonFunc::STARTER_EXPIRE_KEY);
     if (stored.empty()) return std::nullopt;
     return MahjongCalendar::ParseLocal(stored);
 }
@@ -296,16 +298,16 @@ namespace {
 int DaysSinceInstall() {
     const UiServices& services = UiServices::Get();
     const auto now = CommonFunc::Now();
-    const auto installed = services.installedTime
-                               ? system_clock::time_point(duration_cast<system_clock::duration>(
-                                     duration<double>(services.installedTime())))
-                               : now;
+    const auto installed = services.installedTime ? system_clock::time_point(duration_cast<system_clock::duration>(
+                                                        duration<double>(services.installedTime())))
+                                                  : now;
     return static_cast<int>(duration_cast<hours>(now - installed).count() / 24);
 }
 
 std::optional<Date> ParseDay(const std::string& text) {
     int y = 0, m = 0, d = 0, consumed = 0;
-    if (std::sscanf(text.c_str(), "%d/%d/%d%n", &y, &m, &d, &consumed) != 3 || static_cast<size_t>(consumed) != text.size())
+    if (std::sscanf(text.c_str(), "%d/%d/%d%n", &y, &m, &d, &consumed) != 3 ||
+        static_cast<size_t>(consumed) != text.size())
         return std::nullopt;
     const Date date{year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
     if (!date.ok()) return std::nullopt;
@@ -337,7 +339,8 @@ void CommonFunc::UpdateSessionDate() {
     }
     if (services.setLastPlayedTime)
         services.setLastPlayedTime(fmt::format("{:04}/{:02}/{:02}", static_cast<int>(today.year()),
-                                               static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day())));
+                                               static_cast<unsigned>(today.month()),
+                                               static_cast<unsigned>(today.day())));
 }
 
 void CommonFunc::MeasureCodeExcuteTime(const std::function<void()>& callback) {
@@ -358,12 +361,22 @@ std::istringstream MonoHelperUi::GenerateStreamFromString(const std::string& tex
 
 engine::Color MonoHelperUi::ColorFromHexan(const std::string& text) {
     static const std::array<std::pair<const char*, engine::Color>, 16> NAMES{{
-        {"red", {1, 0, 0, 1}},          {"cyan", {0, 1, 1, 1}},         {"blue", {0, 0, 1, 1}},
-        {"darkblue", {0, 0, 0.627f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
-        {"purple", {0.502f, 0, 0.502f, 1}}, {"yellow", {1, 1, 0, 1}},  {"lime", {0, 1, 0, 1}},
-        {"fuchsia", {1, 0, 1, 1}},      {"white", {1, 1, 1, 1}},        {"silver", {0.753f, 0.753f, 0.753f, 1}},
-        {"grey", {0.502f, 0.502f, 0.502f, 1}}, {"black", {0, 0, 0, 1}}, {"orange", {1, 0.647f, 0, 1}},
-        {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"maroon", {0.502f, 0, 0, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
+        {"purple", {0.502f, 0, 0.502f, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"grey", {0.502f, 0.502f, 0.502f, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"maroon", {0.502f, 0, 0, 1}},
     }};
     std::string lower;
     for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -402,7 +415,7 @@ std::optional<std::string> MonoHelperUi::LoadPNG(const std::string& filePath) {
 }
 
 std::vector<uint32_t> MonoHelperUi::TextureCircleMask(int h, int w, float r, float cx, float cy,
-                                                    const std::vector<uint32_t>& source) {
+                                                      const std::vector<uint32_t>& source) {
     const size_t count = static_cast<size_t>(std::max(h, 0)) * static_cast<size_t>(std::max(w, 0));
     std::vector<uint32_t> out(count, 0);
     for (size_t i = 0; i < count && w > 0; ++i) {

@@ -64,7 +64,8 @@ float BannerAnchor::PlacedY(float bannerWorld, int screenWidth, int screenHeight
     float k = 0;
     const bool main = activeScene == MAIN_SCENE;
     for (const Bracket& bracket : BRACKETS)
-        if (screenHeight > bracket.above && screenHeight < bracket.below) k = main ? bracket.mainScene : bracket.otherScene;
+        if (screenHeight > bracket.above && screenHeight < bracket.below)
+            k = main ? bracket.mainScene : bracket.otherScene;
     if (main) return bannerWorld - 0.5f + static_cast<float>(f) * k;
     return bannerWorld + static_cast<float>(f) * 0.2f + static_cast<float>(f) * k;
 }
@@ -110,5 +111,6 @@ void BannerAnchor::OnEnable() {
 
 void BannerAnchor::OnDisable() {
     auto& anchors = State().anchors;
-    std::erase_if(anchors, [this](const engine::Handle<BannerAnchor>& anchor) { return anchor.Get() == this || !anchor; });
+    std::erase_if(anchors,
+                  [this](const engine::Handle<BannerAnchor>& anchor) { return anchor.Get() == this || !anchor; });
 }

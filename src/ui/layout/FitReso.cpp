@@ -111,7 +111,8 @@ void GUIAnchor2::RecalcLayout() {
     else if (anchor.bottom)
         object.SetWorldPosition({p.x, p.y - g * s * r, p.z});
     if (scale == eScaleType::ORTH_ALL) object.SetLocalScale(object.LocalScale() * (A * r / c));
-    if (scale == eScaleType::ORTH_HORIZON) object.SetLocalScale({localScale.x, localScale.y * (A * r / c), localScale.z});
+    if (scale == eScaleType::ORTH_HORIZON)
+        object.SetLocalScale({localScale.x, localScale.y * (A * r / c), localScale.z});
 }
 
 // ---- CameraExt ----

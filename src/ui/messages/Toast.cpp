@@ -174,17 +174,20 @@ void Toast::Leave(float endY, float riseSeconds, float fadeSeconds) {
     auto& tweens = GetWorld().Service<engine::Tweens>();
     engine::Handle<Toast> self(this);
     const float startY = RenderY();
-    tweens.Value(startY, endY, riseSeconds, [self](float y) {
-              if (Toast* toast = self.Get()) toast->SetRenderY(y);
-          })
+    tweens
+        .Value(startY, endY, riseSeconds,
+               [self](float y) {
+                   if (Toast* toast = self.Get()) toast->SetRenderY(y);
+               })
         .SetEase(engine::Ease::InQuint)
         .SetTarget(render.Get())
         .SetId(engine::TweenKey(this));
     engine::Handle<engine::AlphaGroup> group = canvasGroup;
-    tweens.Value(canvasGroup->Alpha(), 0, fadeSeconds,
-                 [group](float alpha) {
-                     if (auto* fading = group.Get()) fading->SetAlpha(alpha);
-                 })
+    tweens
+        .Value(canvasGroup->Alpha(), 0, fadeSeconds,
+               [group](float alpha) {
+                   if (auto* fading = group.Get()) fading->SetAlpha(alpha);
+               })
         .SetEase(engine::Ease::InQuint)
         .SetTarget(&GetObject())
         .SetId(engine::TweenKey(this))

@@ -73,7 +73,8 @@ View& View::Title(const std::string& text) {
     ribbon.object.SetLocalPosition(ribbon.object.LocalPosition() + glm::vec3(0, 0, -0.02f));
     auto label = engine::MakeLabel(ribbon.object, "Title", text);
     label.rect.Set({0, 0}, {1, 1}, MIDDLE, {0, skin::TITLE_LIFT}, {-2 * 110.f, -40});
-    skin::StyleText(label.text, skin::TEXT_TITLE, skin::WHITE, engine::Rgba8(140, 30, 20)).SetBestFit(true, skin::TEXT_BODY);
+    skin::StyleText(label.text, skin::TEXT_TITLE, skin::WHITE, engine::Rgba8(140, 30, 20))
+        .SetBestFit(true, skin::TEXT_BODY);
     label.text.SetWrap(false);
     label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
     cursor = std::max(cursor, BELOW_RIBBON);

@@ -28,7 +28,9 @@ void CustomTextBase::Size(float size) {
 }
 
 void CustomTextBase::Color(const std::string& mainHexColor, const std::string& shadowHexColor) {
-    auto parse = [](std::string hex) { return MonoHelperUi::ColorFromHexan(hex.starts_with("#") ? hex.substr(1) : hex); };
+    auto parse = [](std::string hex) {
+        return MonoHelperUi::ColorFromHexan(hex.starts_with("#") ? hex.substr(1) : hex);
+    };
     if (auto* text = mainTxt.Get()) text->SetColor(parse(mainHexColor));
     if (auto* text = shadowTxt.Get()) text->SetColor(parse(shadowHexColor));
 }

@@ -28,7 +28,8 @@ std::optional<Theme> Theme::Parse(const std::string& json) {
     const auto data = nlohmann::json::parse(json, nullptr, false);
     if (data.is_discarded() || !data.is_object()) return std::nullopt;
     Theme theme;
-    if (auto name = data.find("currentThemeName"); name != data.end() && name->is_string()) theme.currentThemeName = *name;
+    if (auto name = data.find("currentThemeName"); name != data.end() && name->is_string())
+        theme.currentThemeName = *name;
     if (auto infos = data.find("themeInfos"); infos != data.end() && infos->is_array()) {
         std::vector<ThemeInfo> list;
         for (const auto& entry : *infos) {
@@ -50,8 +51,8 @@ std::optional<Theme> Theme::Parse(const std::string& json) {
 Theme& Theme::Instance() {
     ThemeState& state = engine::World::Current().Service<ThemeState>();
     if (!state.instance) {
-        const auto text =
-            engine::World::Current().Service<engine::Content>().TryReadText(std::string(themeSettingsAssetName) + ".json");
+        const auto text = engine::World::Current().Service<engine::Content>().TryReadText(
+            std::string(themeSettingsAssetName) + ".json");
         std::optional<Theme> parsed = text ? Parse(*text) : std::nullopt;
         state.instance = std::make_unique<Theme>(parsed ? std::move(*parsed) : Theme());
     }
@@ -83,7 +84,8 @@ void Theme::Unregister(ThemeBase& component) {
 
 bool Theme::ContainsTheme(const std::string& name) const {
     if (!themeInfos) return false;
-    return std::any_of(themeInfos->begin(), themeInfos->end(), [&](const ThemeInfo& info) { return info.themeName == name; });
+    return std::any_of(themeInfos->begin(), themeInfos->end(),
+                       [&](const ThemeInfo& info) { return info.themeName == name; });
 }
 
 std::string Theme::GetCollection(const std::string& themeName, const std::string& current) const {
@@ -96,7 +98,8 @@ std::string Theme::GetCollection(const std::string& themeName, const std::string
         if (at == info.collections.end()) continue;
         const size_t index = static_cast<size_t>(at - info.collections.begin());
         for (const ThemeInfo& wanted : *themeInfos)
-            if (wanted.themeName == themeName) return index < wanted.collections.size() ? wanted.collections[index] : current;
+            if (wanted.themeName == themeName)
+                return index < wanted.collections.size() ? wanted.collections[index] : current;
         return current;
     }
     engine::Log::Warning("Can't find pair theme collection.");

@@ -62,8 +62,8 @@ public:
 
     // A strip along the points; Loffset 0 centres it on the line, 1 puts it on the left, 2 on the right.
     // A line of no length gets texture coordinates of 0 along it.
-    static engine::Mesh CreateLineMesh(const std::vector<glm::vec3>& points, float lineWidth, float uvScale,
-                                       bool flipY, bool closed, int Loffset);
+    static engine::Mesh CreateLineMesh(const std::vector<glm::vec3>& points, float lineWidth, float uvScale, bool flipY,
+                                       bool closed, int Loffset);
     static engine::Mesh CreateBoundMeshFromRect(engine::Rect rect, float lineWidth, float radius, float uvScale,
                                                 int Loffset);
     static std::vector<glm::vec3> MakeRound(const std::vector<glm::vec3>& points, float radius);

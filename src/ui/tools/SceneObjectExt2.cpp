@@ -99,7 +99,8 @@ engine::Tween SceneObjectExt2::PopRotate(engine::Object& object) {
     const glm::vec3 rotation = object.LocalRotation();
     auto sequence = tweens.Sequence().SetId(object.Name()).SetTarget(&object);
     sequence.Append(tweens.Scale(object, scale * 1.2f, 0.2f));
-    sequence.Append(tweens.Rotate(object, {rotation.x, rotation.y, rotation.z - 360.f}, 1.f).SetEase(engine::Ease::Linear));
+    sequence.Append(
+        tweens.Rotate(object, {rotation.x, rotation.y, rotation.z - 360.f}, 1.f).SetEase(engine::Ease::Linear));
     sequence.Insert(1.3f, tweens.Scale(object, scale, 0.2f));
     return sequence;
 }
@@ -159,10 +160,9 @@ engine::Tween SceneObjectExt2::FadeOutRecursively(engine::Object& object, float 
 engine::Tween SceneObjectExt2::Popup(engine::Object& object, float duration) {
     CompleteOn(object);
     engine::ObjectRef ref(&object);
-    return TweenEngine()
-        .Scale(object, 1.f, duration)
-        .SetEase(engine::Ease::OutBack)
-        .OnStart([ref] { Activate({ref}); });
+    return TweenEngine().Scale(object, 1.f, duration).SetEase(engine::Ease::OutBack).OnStart([ref] {
+        Activate({ref});
+    });
 }
 
 engine::Tween SceneObjectExt2::Popout(engine::Object& object, float duration, bool destroy) {
@@ -216,8 +216,8 @@ engine::Tween SceneObjectExt2::SlideLocal(engine::Object& object, glm::vec3 offs
     return Eased(tween, ease, parameter);
 }
 
-engine::Tween SceneObjectExt2::SlideLocal2(engine::Object& object, glm::vec2 offset, float duration,
-                                           engine::Ease ease, float parameter) {
+engine::Tween SceneObjectExt2::SlideLocal2(engine::Object& object, glm::vec2 offset, float duration, engine::Ease ease,
+                                           float parameter) {
     return SlideLocal(object, {offset, 0}, duration, ease, parameter);
 }
 
@@ -250,8 +250,8 @@ engine::Tween SceneObjectExt2::SlideY(engine::Object& object, float y, float dur
     return SlideLocal(object, {0, y, 0}, duration, ease, parameter);
 }
 
-engine::Tween SceneObjectExt2::SlideXYElastic(engine::Object& object, float x, float y, float duration,
-                                              float amplitude, float period) {
+engine::Tween SceneObjectExt2::SlideXYElastic(engine::Object& object, float x, float y, float duration, float amplitude,
+                                              float period) {
     CompleteOn(object);
     return TweenEngine()
         .LocalMove(object, {x, y, 0}, duration)
@@ -267,10 +267,9 @@ engine::Tween SceneObjectExt2::Blink(engine::Object& object, float frequency) {
     SetAlpha(*holder, 0);
     engine::ObjectRef ref(&object);
     const float half = frequency > 0 ? 1.f / (2.f * frequency) : 0.f;
-    return TweenEngine()
-        .Fade(*holder, object, 1, half)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .OnStart([ref] { Activate({ref}); });
+    return TweenEngine().Fade(*holder, object, 1, half).SetLoops(-1, engine::LoopType::Yoyo).OnStart([ref] {
+        Activate({ref});
+    });
 }
 
 engine::Tween SceneObjectExt2::Blink2(engine::Object& object, int count, float period, float maxAlpha) {

@@ -21,7 +21,7 @@ class RectTransform;
 class VrxTweenAction : public engine::Component {
 public:
     float duration = 0;
-    glm::vec2 range{0};  // x: start value, y: end value
+    glm::vec2 range{0};                 // x: start value, y: end value
     std::function<float(float)> curve;  // progress 0..1 to a blend factor; none is linear
     bool _ignoreTimeScale = false;
     float currentTime = 0;

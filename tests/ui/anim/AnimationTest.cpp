@@ -39,7 +39,8 @@ TEST_F(AnimationTest, AOneFloatTweenGivesItsStartAtOnceItsEndOnAFrameWithTimeAnd
     engine::Object& target = Make("Target");
     std::vector<float> values;
     int finished = 0, destroyed = 0;
-    auto& instant = VrxTween::AddTweenAction(target, [&values](float v) { values.push_back(v); }, 3, 7, 0);
+    auto& instant = VrxTween::AddTweenAction(
+        target, [&values](float v) { values.push_back(v); }, 3, 7, 0);
     instant.onFinish = [&finished] { ++finished; };
     test.Frame();
     EXPECT_EQ(values, (std::vector<float>{3, 7}));
@@ -47,21 +48,26 @@ TEST_F(AnimationTest, AOneFloatTweenGivesItsStartAtOnceItsEndOnAFrameWithTimeAnd
 
     test.World().GetTime().SetTimeScale(0);
     float frozen = -1, running = -1;
-    VrxTween::AddTweenAction(target, [&frozen](float v) { frozen = v; }, 0, 1, 1);
-    VrxTween::AddTweenAction(target, [&running](float v) { running = v; }, 0, 1, 1).IgnoreTimeScale(true);
+    VrxTween::AddTweenAction(
+        target, [&frozen](float v) { frozen = v; }, 0, 1, 1);
+    VrxTween::AddTweenAction(
+        target, [&running](float v) { running = v; }, 0, 1, 1)
+        .IgnoreTimeScale(true);
     test.Frames(30);
     EXPECT_EQ(frozen, 0);
     EXPECT_NEAR(running, 0.5f, 0.02f);
     test.World().GetTime().SetTimeScale(1);
 
     float clamped = 0;
-    auto& hitch = VrxTween::AddTweenAction(target, [&clamped](float v) { clamped = v; }, 0, 1, 1);
+    auto& hitch = VrxTween::AddTweenAction(
+        target, [&clamped](float v) { clamped = v; }, 0, 1, 1);
     hitch.clampDeltaTime = 0.05f;
     test.Frame();
     test.Frame(0.25);
     EXPECT_NEAR(clamped, (1.0f / 60 + 0.05f), 1e-4);
 
-    auto& cut = VrxTween::AddTweenAction(target, [](float) {}, 0, 1, 1);
+    auto& cut = VrxTween::AddTweenAction(
+        target, [](float) {}, 0, 1, 1);
     cut.onFinish = [&finished] { ++finished; };
     cut.onDestroy = [&destroyed] { ++destroyed; };
     test.Frames(10);

@@ -111,8 +111,12 @@ TEST_F(CommonFuncTest, TextsOfTimesColoursAndDates) {
     EXPECT_EQ(CommonFunc::ColorToHex(127, 39, 6, 10, false), "7F276FF");
     EXPECT_EQ(CommonFunc::ColorToHex(255, 0, 16, 10, true), "FF010A");
     const std::pair<std::string, engine::Color> colours[] = {
-        {"fff", {1, 1, 1, 1}},         {"7F2706", engine::Rgba8(127, 39, 6)}, {"ff000080", {1, 0, 0, 128 / 255.f}},
-        {"f008", {1, 0, 0, 136 / 255.f}}, {"red", {1, 0, 0, 1}},          {"nope", {0, 0, 0, 0}},
+        {"fff", {1, 1, 1, 1}},
+        {"7F2706", engine::Rgba8(127, 39, 6)},
+        {"ff000080", {1, 0, 0, 128 / 255.f}},
+        {"f008", {1, 0, 0, 136 / 255.f}},
+        {"red", {1, 0, 0, 1}},
+        {"nope", {0, 0, 0, 0}},
         {"12345", {0, 0, 0, 0}},
     };
     for (const auto& [text, colour] : colours) {

@@ -15,17 +15,18 @@ using namespace std::chrono_literals;
 
 TEST(BannerPlacement, TheCorrectionFollowsTheScreenHeightWithExclusiveBounds) {
     const std::tuple<int, int, const char*, float> cases[] = {
-        {1080, 1920, "MainScene", -0.8f},      // f 2, 1900 < H < 2250
-        {1080, 2340, "Boot", 0.6f - 1.5f},     // f 3, 2250 < H < 2500
+        {1080, 1920, "MainScene", -0.8f},   // f 2, 1900 < H < 2250
+        {1080, 2340, "Boot", 0.6f - 1.5f},  // f 3, 2250 < H < 2500
         {1080, 2340, "MainScene", -0.5f - 1.35f},
-        {1080, 1300, "MainScene", -0.5f},      // on a bound: no term
+        {1080, 1300, "MainScene", -0.5f},  // on a bound: no term
         {1080, 1300, "Boot", 2 * 0.2f},
         {1080, 475, "MainScene", -0.5f},
-        {2000, 3600, "MainScene", -0.5f},      // above 3500
+        {2000, 3600, "MainScene", -0.5f},  // above 3500
         {2000, 3600, "Boot", 0.2f * 2 - 0.05f * 2},
     };
     for (const auto& [width, height, scene, expected] : cases)
-        EXPECT_NEAR(BannerAnchor::PlacedY(0, width, height, scene), expected, 1e-5) << width << "x" << height << " " << scene;
+        EXPECT_NEAR(BannerAnchor::PlacedY(0, width, height, scene), expected, 1e-5)
+            << width << "x" << height << " " << scene;
 }
 
 namespace {
@@ -99,9 +100,12 @@ TEST(DeviceClasses, FlagsFollowTheScreensShapeOrTheOldModelList) {
         {"", 1300, 2000, {&FitReso::IS_TABLET_10_INCH}},
         {"iPhone5,1", 1536, 2048, {&FitReso::IS_IPHONE_5S_BELOW}},
     };
-    const std::vector<bool FitReso::*> all{&FitReso::IS_VERY_TIGHT_WIDTH_PLATFORM, &FitReso::IS_ASPECT_9_18_ABOVE,
-                                           &FitReso::IS_IPHONE_5S_BELOW,           &FitReso::IS_IPHONE_X,
-                                           &FitReso::IS_IPAD,                      &FitReso::IS_TABLET_10_INCH,
+    const std::vector<bool FitReso::*> all{&FitReso::IS_VERY_TIGHT_WIDTH_PLATFORM,
+                                           &FitReso::IS_ASPECT_9_18_ABOVE,
+                                           &FitReso::IS_IPHONE_5S_BELOW,
+                                           &FitReso::IS_IPHONE_X,
+                                           &FitReso::IS_IPAD,
+                                           &FitReso::IS_TABLET_10_INCH,
                                            &FitReso::IS_TABLET_7_INCH};
     for (const auto& [model, width, height, set] : cases) {
         testing_support::TestWorld test;

@@ -85,7 +85,8 @@ TEST_F(MessagesTest, AnIndicatorHiddenWhileItsTemplateLoadsNeverShowsAndTwoShows
     EXPECT_TRUE(Indicator::IsShown());
     int made = 0;
     for (engine::Object* root : test.World().Roots())
-        if (auto* canvas = root->Child("Canvas")) made += static_cast<int>(canvas->GetAllInChildren<Indicator>(true).size());
+        if (auto* canvas = root->Child("Canvas"))
+            made += static_cast<int>(canvas->GetAllInChildren<Indicator>(true).size());
     EXPECT_EQ(made, 1);
     engine::Object& indicator = Indicator::Instance()->GetObject();
     EXPECT_EQ(indicator.SiblingIndex(), indicator.Parent()->Children().size() - 1);
@@ -141,8 +142,7 @@ TEST_F(MessagesTest, WidgetsComeFromTheirTemplatesByTypeNameWithoutHandler) {
     EXPECT_NE(Widget::Create<ShopItemHandler>(), nullptr);
     EXPECT_NE(Widget::Create<ShopItemHandler>(), nullptr);
     EXPECT_EQ(made, 2);
-    Widget::RegisterTemplate("widgets/WidgetSample", [](engine::World& world) -> engine::Object& {
-        return world.CreateObject("Empty");
-    });
+    Widget::RegisterTemplate("widgets/WidgetSample",
+                             [](engine::World& world) -> engine::Object& { return world.CreateObject("Empty"); });
     EXPECT_EQ(Widget::Create<WidgetSample>(), nullptr);
 }

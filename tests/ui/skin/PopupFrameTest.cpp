@@ -24,7 +24,11 @@ protected:
         popup = &frame.frame;
         frame.view.Text("Message", "The board has no free pair. Shuffle it?")
             .Switch("Music", "Music", true, [this](bool on) { music.push_back(on); })
-            .Buttons({{"Shuffle", "Shuffle", [this] { ++shuffles; popup->Close(std::string("Shuffle")); },
+            .Buttons({{"Shuffle", "Shuffle",
+                       [this] {
+                           ++shuffles;
+                           popup->Close(std::string("Shuffle"));
+                       },
                        skin::ButtonColour::Orange, "Icons/Video"},
                       {"Later", "Later", [this] { ++laters; }, skin::ButtonColour::Blue, ""}});
         Enter();

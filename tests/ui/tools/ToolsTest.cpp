@@ -134,7 +134,8 @@ TEST_F(ToolsTest, TheGradientAndTheSceneMapsGiveFiniteAnswersOnEdgeInput) {
     gradient.ModifyMesh(flat);
     for (const auto& vertex : flat) EXPECT_EQ(vertex.color, gradient.bottomColor);
 
-    const auto graph = Kwo::SceneGraph::Parse(R"({"uScenes": [{"name": "Main", "scenes": ["PlayScene"], "popups": []}]})");
+    const auto graph =
+        Kwo::SceneGraph::Parse(R"({"uScenes": [{"name": "Main", "scenes": ["PlayScene"], "popups": []}]})");
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->uScenes.at(0).scenes, std::vector<std::string>{"PlayScene"});
     std::vector<std::string> logged;
