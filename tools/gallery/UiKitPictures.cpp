@@ -5,6 +5,7 @@
 
 #include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
+#include "core/tasks/TaskManager.h"
 #include "ui/messages/Indicator.h"
 #include "ui/messages/Toast.h"
 #include "ui/skin/PopupFrame.h"
@@ -112,7 +113,7 @@ void BuildTiles(World& world, int theme) {
 
     // Every face, at the size of a full board's tiles.
     constexpr int COLUMNS = 9;
-    constexpr float GRID_SCALE = 0.8f;
+    constexpr float GRID_SCALE = 0.76f;
     Object& grid = world.CreateObject("Faces");
     grid.SetLocalScale(glm::vec3(GRID_SCALE, GRID_SCALE, 1));
     const float stepX = FACE_W + 0.08f, stepY = FACE_H + 0.12f;
@@ -133,7 +134,7 @@ void BuildTiles(World& world, int theme) {
         std::sort(cells.begin(), cells.end(),
                   [](glm::ivec2 a, glm::ivec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
         for (glm::ivec2 cell : cells) {
-            const int face = n == 3 ? 94 : n == 9 ? 99 : faces[(n * 7 + theme * 5) % 42];
+            const int face = n == 3 ? 94 : n == 9 ? 99 : faces[(n * 11 + theme * 5) % 42];
             ++n;
             const glm::vec3 at{cell.x * FACE_W / 2 - layer * DEPTH, -cell.y * FACE_H / 2 + layer * DEPTH,
                                -(static_cast<float>(layer) + 0.01f * static_cast<float>(n))};
@@ -182,7 +183,9 @@ public:
 void Open(engine::Object& popup) {
     popup.Add<SampleHandler>();
     Korvane::Scene::ChangeTo("PlayScene");
-    Korvane::Scene::ShowPopup(popup.Name());
+    // Opened once the scene has been entered, as a player would open it.
+    const std::string name = popup.Name();
+    TaskManager::DoNextFrame([name] { Korvane::Scene::ShowPopup(name); }, 3);
 }
 
 void BuildSkin(World& world) {

@@ -25,6 +25,7 @@ IndicatorState& State() { return engine::World::Current().Service<IndicatorState
 
 constexpr float SPINNER_SIZE = 160;
 constexpr float BACKING_SIZE = 240;
+constexpr float SHADE_ALPHA = 0.3f;  // the screen below reads as busy, not gone
 
 // The spinner turns in steps of one spoke, as an activity wheel does.
 void Spin(engine::Object& spinner, double seconds) {
@@ -73,14 +74,19 @@ void Indicator::Loaded() {
     rootRect.SetPointerTarget(true);  // nothing under it takes a tap while it turns
     engine::Object& root = rootRect.GetObject();
     root.SetLocalPosition(root.LocalPosition() + glm::vec3(0, 0, -2));
+    auto shade = engine::MakeImage(root, "Shade", skin::DIM_SPRITE);
+    shade.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    shade.sprite.SetColor({0, 0, 0, SHADE_ALPHA});
+    shade.rect.SetPointerTarget(false);
     auto backing = engine::MakeImage(root, "Backing", skin::INSET, engine::SpriteKind::Sliced);
     backing.rect.SetSizeDelta({BACKING_SIZE, BACKING_SIZE});
-    backing.sprite.SetColor(engine::Rgba8(70, 34, 10, 210));
+    backing.sprite.SetColor(engine::Rgba8(74, 36, 12, 240));
+    backing.object.SetLocalPosition(backing.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
     backing.rect.SetPointerTarget(false);
     auto spinner = engine::MakeImage(root, "Spinner", skin::SPINNER);
     spinner.rect.SetSizeDelta({SPINNER_SIZE, SPINNER_SIZE});
     spinner.rect.SetPointerTarget(false);
-    spinner.object.SetLocalPosition(spinner.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
+    spinner.object.SetLocalPosition(spinner.object.LocalPosition() + glm::vec3(0, 0, -0.02f));
     state.instance = &root.Add<Indicator>();
     root.SetActive(state.wanted);
     if (state.wanted) root.SetSiblingIndex(canvas->Children().size() - 1);

@@ -89,7 +89,7 @@ Toast& Toast::CheckInstance() {
     body.object.SetLocalPosition(body.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
     auto label = engine::MakeLabel(body.object, "TxtContent", "");
     label.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-2 * skin::SPACE_L, -skin::SPACE_M});
-    skin::StyleText(label.text, skin::TEXT_BODY, skin::WHITE, engine::Rgba8(40, 16, 2));
+    skin::StyleText(label.text, skin::TEXT_BUTTON, skin::WHITE, engine::Rgba8(40, 16, 2));
     label.text.SetBestFit(true, skin::TEXT_SMALL);
     label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
 

@@ -57,6 +57,7 @@ TEST_F(PopupFrameTest, OpensByNameWithItsSoundsAndTheCloseAnswersFalse) {
     EXPECT_EQ(handler->entered, 1);
     driver.Advance(1s);
     ASSERT_FALSE(Korvane::Scene::IsPopupShowing());
+    EXPECT_TRUE(Find("PlayScene")) << "the scene under the popup stays on screen";
     EXPECT_NEAR(glm::length(Find("Panel")->LocalPosition()), 0, 0.5f);
 
     ASSERT_TRUE(driver.Press("Close"));
