@@ -21,6 +21,10 @@ namespace {
 
 // Large enough to cover the widest window around the canvas.
 constexpr float DIM_SIZE = 6000;
+// The dark layer has a camera of its own that fills the window, just below the popup's camera, so that a
+// wide window's side bands are dimmed too.
+constexpr int DIM_LAYER = 29;
+constexpr float DIM_BELOW = 0.5f;
 
 engine::Object* FindPopupRoot(engine::Object& at) {
     if (at.Name().find(Korvane::Scene::kPopupWndName) != std::string::npos) return &at;
@@ -54,6 +58,12 @@ PopupFrame::Parts PopupFrame::Make(engine::Object& popupRoot, const std::string&
     auto& camera = eye.Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
     camera.SetRoot(&root);
+    camera.SetCullingMask(~(1u << DIM_LAYER));
+    auto& dimCamera = world.CreateObject("dimCam", &root).Add<engine::Camera>();
+    dimCamera.SetMode(engine::ScaleMode::FitVisible);
+    dimCamera.SetFillsWindow(true);
+    dimCamera.SetRoot(&root);
+    dimCamera.SetCullingMask(1u << DIM_LAYER);
 
     engine::Object& canvasObject = world.CreateObject("Canvas", &root);
     canvasObject.SetLayer(root.Layer());
@@ -64,6 +74,7 @@ PopupFrame::Parts PopupFrame::Make(engine::Object& popupRoot, const std::string&
     auto dim = engine::MakeImage(canvasObject, "Dim", skin::DIM_SPRITE);
     dim.rect.SetSizeDelta({DIM_SIZE, DIM_SIZE});
     dim.sprite.SetColor({0, 0, 0, DARK_ALPHA});
+    dim.object.SetLayer(DIM_LAYER);
 
     View view(canvasObject);
     view.Panel("Panel", width);
@@ -76,6 +87,7 @@ PopupFrame::Parts PopupFrame::Make(engine::Object& popupRoot, const std::string&
     settings.closeEase = engine::Ease::InBack;
     settings.IsPopup = true;
     auto& frame = root.Add<PopupFrame>(settings);
+    frame.dimCam = &dimCamera;
 
     // Everything tapped from here on asks the frame first.
     view.SetGuard(frame.Guard());
@@ -120,6 +132,8 @@ bool PopupFrame::Close(const engine::Any& result) {
 
 engine::Routine PopupFrame::CoShowAnimation() {
     closing = false;
+    if (engine::Camera* own = cam.Get())
+        if (engine::Camera* dimmer = dimCam.Get()) dimmer->SetDepth(own->Depth() - DIM_BELOW);
     SoundHelper::Play("easein");
     return PopupAnimation::CoShowAnimation();
 }

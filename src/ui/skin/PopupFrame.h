@@ -3,6 +3,7 @@
 //
 //   <name>                  the popup's root, registered with the scene manager (add the handler here)
 //     cam                   its camera, which sees only this popup
+//     dimCam                the dark layer's camera, over the whole window just below it
 //     Canvas                the canvas, fitted to any window
 //       Dim                 the dark layer over the screen below, which also takes stray taps
 //       Panel               the cream panel with the ribbon title and the round close
@@ -55,6 +56,8 @@ public:
 
     engine::Routine CoShowAnimation() override;
     engine::Routine CoHideAnimation() override;
+
+    engine::Handle<engine::Camera> dimCam;
 
 private:
     bool closing = false;
