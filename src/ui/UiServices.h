@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ struct UiServices {
     std::function<float()> bannerHeightPixels;
     // The device model string. Unconnected: empty.
     std::function<std::string()> deviceModel;
+    // A web request for a whole file; the answer comes later, on the main thread: whether it worked, the
+    // bytes, and the error's text when it did not. Unconnected: every request fails ("offline").
+    using WebAnswer = std::function<void(bool ok, std::vector<uint8_t> bytes, std::string error)>;
+    std::function<void(const std::string& url, WebAnswer answer)> webGet;
     // A character item by name, for the collection reward of a theme.
     std::function<bool(const std::string& name)> hasCharacterItem;
 

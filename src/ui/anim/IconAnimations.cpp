@@ -396,6 +396,8 @@ engine::Routine AnimateShine::CoTurn(engine::Handle<AnimateShine> self) {
                         .Rotate(shine->GetObject(), {0, 0, 90}, TURN_SECONDS)
                         .SetRelative()
                         .SetEase(engine::Ease::Linear);
-        co_await engine::Until([turn] { return !turn.IsActive(); });
+        const std::function<bool()> turned = [turn] { return !turn.IsActive(); };
+        auto wait = engine::Until(turned);
+        co_await wait;
     }
 }

@@ -399,7 +399,76 @@ engine::Color MonoHelperUi::ColorFromHexan(const std::string& text) {
 
 std::optional<std::string> MonoHelperUi::LoadPNG(const std::string& filePath) {
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
-    if (!loaded) return std::nullopt;
+    return loaded ? UploadSurface(loaded) : std::nullopt;
+}
+
+std::optional<std::string> MonoHelperUi::DecodePicture(const std::vector<uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    return loaded ? UploadSurface(loaded) : std::nullopt;
+}
+
+namespace {
+
+struct WebResult {
+    bool done = false;
+    bool ok = false;
+    std::vector<uint8_t> bytes;
+    std::string error;
+};
+
+std::shared_ptr<WebResult> Request(const std::string& url) {
+    auto result = std::make_shared<WebResult>();
+    const UiServices& services = UiServices::Get();
+    if (!services.webGet) {
+        result->done = true;
+        result->error = "offline";
+        return result;
+    }
+    services.webGet(url, [result](bool ok, std::vector<uint8_t> bytes, std::string error) {
+        result->ok = ok;
+        result->bytes = std::move(bytes);
+        result->error = std::move(error);
+        result->done = true;
+    });
+    return result;
+}
+
+}  // namespace
+
+engine::Routine MonoHelperUi::DownloadTexture(std::string url, std::function<void(const std::string&)> callback) {
+    const auto result = Request(url);
+    const std::function<bool()> arrived = [result] { return result->done; };
+    auto answer = engine::Until(arrived);
+    co_await answer;
+    if (!result->ok) {
+        engine::Log::Errorf("{}: {}", url, result->error);
+        co_return;
+    }
+    const auto texture = DecodePicture(result->bytes);
+    if (!texture) {
+        engine::Log::Errorf("{}: not a picture", url);
+        co_return;
+    }
+    if (callback) callback(*texture);
+}
+
+engine::Routine MonoHelperUi::DownloadText(std::string url, std::function<void(const std::string&)> success,
+                                           std::function<void(const std::string&)> failure) {
+    const auto result = Request(url);
+    const std::function<bool()> arrived = [result] { return result->done; };
+    auto answer = engine::Until(arrived);
+    co_await answer;
+    if (!result->ok) {
+        if (failure) failure(result->error);
+    } else if (result->bytes.empty()) {
+        if (failure) failure("The downloaded file is empty: " + url);
+    } else if (success) {
+        success(std::string(result->bytes.begin(), result->bytes.end()));
+    }
+}
+
+std::optional<std::string> MonoHelperUi::UploadSurface(SDL_Surface* loaded) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return std::nullopt;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 class Camera;
 class Drawable;
@@ -117,8 +119,20 @@ public:
     // A picture file decoded into a run-time texture; its name, or none when the file does not exist or
     // cannot be read.
     static std::optional<std::string> LoadPNG(const std::string& filePath);
+    // Routines for the caller to start. A picture downloaded into a run-time texture, whose name goes
+    // to the callback (a failure is logged); a text download, whose failure callback gets the error's
+    // text, or a note that the file was empty.
+    static engine::Routine DownloadTexture(std::string url, std::function<void(const std::string&)> callback);
+    static engine::Routine DownloadText(std::string url, std::function<void(const std::string&)> success,
+                                        std::function<void(const std::string&)> failure);
+    // A picture file's bytes (PNG or JPEG) decoded into a run-time texture; its name, or none.
+    static std::optional<std::string> DecodePicture(const std::vector<uint8_t>& bytes);
     // RGBA pixels of a h-wide, w-tall picture: pixel i (row i / w, column i mod w) keeps the source pixel
     // inside the circle, else is transparent.
     static std::vector<uint32_t> TextureCircleMask(int h, int w, float r, float cx, float cy,
                                                    const std::vector<uint32_t>& source);
+
+private:
+    // Takes the surface and frees it.
+    static std::optional<std::string> UploadSurface(SDL_Surface* loaded);
 };

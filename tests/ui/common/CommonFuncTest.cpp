@@ -154,3 +154,28 @@ TEST_F(CommonFuncTest, TheFirstSessionOfADayIsNoticedOnceAndAnUnreadableDateIsLe
     EXPECT_FALSE(CommonFunc::HasNextReward());
     EXPECT_TRUE(CommonFunc::IsSevenDayRewardExpired());
 }
+
+TEST_F(CommonFuncTest, DownloadsAnswerWhenTheWebDoesAndAnEmptyFileIsAFailure) {
+    std::vector<std::pair<std::string, UiServices::WebAnswer>> pending;
+    UiServices::Get().webGet = [&pending](const std::string& url, UiServices::WebAnswer answer) {
+        pending.emplace_back(url, std::move(answer));
+    };
+    std::vector<std::string> heard;
+    auto success = [&heard](const std::string& text) { heard.push_back("ok " + text); };
+    auto failure = [&heard](const std::string& error) { heard.push_back("failed " + error); };
+    auto& scheduler = test.World().Routines();
+    scheduler.Start(MonoHelperUi::DownloadText("https://example.test/a.csv", success, failure));
+    scheduler.Start(MonoHelperUi::DownloadText("https://example.test/b.csv", success, failure));
+    scheduler.Start(MonoHelperUi::DownloadText("https://example.test/c.csv", success, failure));
+    test.Frames(3);
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_TRUE(heard.empty());
+    const std::string csv = "id,count";
+    pending[0].second(true, std::vector<uint8_t>(csv.begin(), csv.end()), "");
+    pending[1].second(true, {}, "");
+    pending[2].second(false, {}, "404");
+    test.Frames(2);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  "ok id,count", "failed The downloaded file is empty: https://example.test/b.csv", "failed 404"}));
+}
