@@ -208,6 +208,7 @@ void BuildPopup(World& world) {
     PlayBehind(world);
     auto frame = PopupFrame::Make("OutOfMovesPopup", "No Moves Left");
     frame.view.Icon("Picture", "Icons/Shuffle", {200, 200})
+        .Counter("Coins", "Icons/Coin", "1,250")
         .Text("Message", "No free pair is left on the board. Shuffle the tiles and keep going?")
         .Button("Video", "Shuffle free", {}, skin::ButtonColour::Orange, "Icons/Video")
         .Button("Coins", "Shuffle 50", {}, skin::ButtonColour::Green, "Icons/Coin");

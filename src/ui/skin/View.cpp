@@ -226,6 +226,41 @@ View& View::Switch(const std::string& name, const std::string& label, bool on, s
     return *this;
 }
 
+View& View::Progress(const std::string& name, float fraction, bool gold) {
+    engine::RectTransform& rect = Place(name, {ContentWidth(), skin::PROGRESS_HEIGHT});
+    auto& back = rect.GetObject().Add<engine::SpriteRenderer>();
+    back.SetSprite(skin::PROGRESS_BACK);
+    back.SetKind(engine::SpriteKind::Sliced);
+    rect.Refresh();
+    auto fill = engine::MakeImage(rect.GetObject(), "Fill", gold ? skin::PROGRESS_FILL_GOLD : skin::PROGRESS_FILL,
+                                  engine::SpriteKind::Sliced);
+    fill.rect.Set({0, 0}, {1, 1}, MIDDLE, {0, 0}, {-2 * skin::PROGRESS_INSET, -2 * skin::PROGRESS_INSET});
+    fill.rect.SetPointerTarget(false);
+    fill.sprite.SetFill(engine::FillMethod::Horizontal, std::clamp(fraction, 0.f, 1.f));
+    fill.object.SetLocalPosition(fill.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
+    last = &rect.GetObject();
+    return *this;
+}
+
+View& View::Counter(const std::string& name, const std::string& icon, const std::string& text) {
+    engine::RectTransform& rect = Place(name, {skin::COUNTER_WIDTH, skin::COUNTER_HEIGHT});
+    auto& pill = rect.GetObject().Add<engine::SpriteRenderer>();
+    pill.SetSprite(skin::COUNTER);
+    pill.SetKind(engine::SpriteKind::Sliced);
+    rect.Refresh();
+    constexpr float ICON = 96;
+    auto picture = engine::MakeImage(rect.GetObject(), "Icon", icon);
+    picture.rect.Set({0, 0.5f}, {0, 0.5f}, MIDDLE, {ICON / 2 - skin::SPACE_S, 0}, {ICON, ICON});
+    picture.rect.SetPointerTarget(false);
+    picture.object.SetLocalPosition(picture.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
+    auto label = engine::MakeLabel(rect.GetObject(), "Value", text);
+    label.rect.Set({0, 0}, {1, 1}, MIDDLE, {ICON / 2, 0}, {-ICON - skin::SPACE_M, 0});
+    skin::StyleText(label.text, skin::TEXT_BODY, skin::WHITE, engine::Rgba8(40, 16, 2)).SetWrap(false);
+    label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
+    last = &rect.GetObject();
+    return *this;
+}
+
 View& View::Space(const std::string& name, float height) {
     Place(name, {ContentWidth(), height});
     return *this;

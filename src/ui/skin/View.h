@@ -57,6 +57,10 @@ public:
     View& Buttons(std::vector<ButtonSpec> row);
     // A label on the left and a switch on the right.
     View& Switch(const std::string& name, const std::string& label, bool on, std::function<void(bool)> onChange);
+    // A bar filled to `fraction` (0..1), gold when `gold`.
+    View& Progress(const std::string& name, float fraction, bool gold = false);
+    // A dark pill with an icon and a white number, as the coin and star counters show.
+    View& Counter(const std::string& name, const std::string& icon, const std::string& text);
     // An empty place of that height for a screen's own content, and a sunken plate that groups rows.
     View& Space(const std::string& name, float height);
     View& Inset(const std::string& name, float height);
