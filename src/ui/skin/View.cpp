@@ -23,6 +23,9 @@ constexpr glm::vec2 MIDDLE{0.5f, 0.5f};
 constexpr float RIBBON_RAISE = 10;
 constexpr float BELOW_RIBBON = skin::RIBBON_HEIGHT / 2 - RIBBON_RAISE + skin::SPACE_L;
 constexpr float CLOSE_INSET = 34;
+// The title keeps off the ribbon's folded tails and its upper and lower edges.
+constexpr float RIBBON_TAIL = 110;
+constexpr float RIBBON_EDGES = 40;
 
 void Centre(engine::RectTransform& rect, glm::vec2 size, glm::vec2 at = {0, 0}) {
     rect.Set(MIDDLE, MIDDLE, MIDDLE, at, size);
@@ -72,7 +75,7 @@ View& View::Title(const std::string& text) {
     ribbon.rect.SetPointerTarget(false);
     ribbon.object.SetLocalPosition(ribbon.object.LocalPosition() + glm::vec3(0, 0, -0.02f));
     auto label = engine::MakeLabel(ribbon.object, "Title", text);
-    label.rect.Set({0, 0}, {1, 1}, MIDDLE, {0, skin::TITLE_LIFT}, {-2 * 110.f, -40});
+    label.rect.Set({0, 0}, {1, 1}, MIDDLE, {0, skin::TITLE_LIFT}, {-2 * RIBBON_TAIL, -RIBBON_EDGES});
     skin::StyleText(label.text, skin::TEXT_TITLE, skin::WHITE, engine::Rgba8(140, 30, 20))
         .SetBestFit(true, skin::TEXT_BODY);
     label.text.SetWrap(false);
