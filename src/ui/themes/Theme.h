@@ -129,7 +129,7 @@ public:
     bool Change(const std::string& name) override;
 };
 
-// Text colours: the game's one text drawable serves both of the older kinds.
+// Text colours; ThemeKitText is the same kind under its other name.
 class ThemeText : public ThemeBase {
 public:
     std::vector<ThemeItem> themeItems;
