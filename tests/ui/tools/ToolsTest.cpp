@@ -121,6 +121,13 @@ TEST_F(ToolsTest, PositionFromBottomPutsTheBottomEdgeOnTheViewsBottom) {
     EXPECT_FLOAT_EQ(bar.GetObject().LocalPosition().y, 1 - 10);
     SceneObjectExt2::PositionFromBottom(bar.GetObject(), 96);
     EXPECT_FLOAT_EQ(bar.GetObject().LocalPosition().y, 1 - 10 + 20.f / 1920 * 96);
+    // A screen of no pixels, and a blink of no frequency, still give finite values.
+    test.World().Service<engine::Screen>().SetWindowSize(0, 0);
+    SceneObjectExt2::PositionFromBottom(bar.GetObject(), 96);
+    EXPECT_TRUE(std::isfinite(bar.GetObject().LocalPosition().y));
+    SceneObjectExt2::Blink(bar.GetObject(), 0);
+    test.Frames(3);
+    EXPECT_TRUE(std::isfinite(bar.GetColor().a));
 }
 
 TEST_F(ToolsTest, TheGradientAndTheSceneMapsGiveFiniteAnswersOnEdgeInput) {
