@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-release}
 tools/install-packages.sh
+# Clones in other folders share the compiler cache.
+export CCACHE_BASEDIR="$PWD"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy

@@ -3,6 +3,8 @@ set(LUMORA_ROOMS "")
 
 function(lumora_room name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+    # A program's main is the program's, not the room's.
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     if(sources)
         add_library(lumora_${name} STATIC ${sources})
         set(scope PUBLIC)
@@ -19,7 +21,7 @@ function(lumora_room name)
     set(LUMORA_ROOMS ${LUMORA_ROOMS} PARENT_SCOPE)
 endfunction()
 
-# One test program per room, from tests/<room>/, run by CTest with no display and no sound card.
+# One test program per room, from tests/<room>/; the test presets run them with no display or sound card.
 function(lumora_room_tests name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
     if(NOT sources)
@@ -29,7 +31,6 @@ function(lumora_room_tests name)
     target_link_libraries(tests_${name} PRIVATE lumora_${name} lumora_testing GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(tests_${name}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LUMORA_CONTENT=${CMAKE_BINARY_DIR}/content"
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

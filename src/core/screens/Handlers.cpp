@@ -1,33 +1,58 @@
 #include "core/screens/Handlers.h"
 
-#include "engine/core/Messages.h"
 #include "engine/core/Object.h"
 
 bool HasParam(const engine::Any& param) { return param.has_value() && param.type() != typeid(engine::Object*); }
 
+// Plain calls rather than a table of member pointers: most of these are declared on the interfaces,
+// and a call through a converted member pointer is not what a virtual call should be.
 bool SceneHandler::Receive(std::string_view name, const engine::Any& arg) {
-    static const engine::MessageTable<SceneHandler> table{
-        {"DoDataExchange", &SceneHandler::DoDataExchange},   {"OnEnterScene", &SceneHandler::OnEnterScene},
-        {"OnLeaveScene", &SceneHandler::OnLeaveScene},       {"OnWillLeaveScene", &SceneHandler::OnWillLeaveScene},
-        {"OnDidEnterScene", &SceneHandler::OnDidEnterScene}, {"OnEscape", &SceneHandler::OnEscape},
-    };
-    return table.Deliver(*this, name, arg);
+    if (name == "DoDataExchange") {
+        DoDataExchange();
+    } else if (name == "OnEnterScene") {
+        OnEnterScene(arg);
+    } else if (name == "OnLeaveScene") {
+        OnLeaveScene();
+    } else if (name == "OnWillLeaveScene") {
+        OnWillLeaveScene();
+    } else if (name == "OnDidEnterScene") {
+        OnDidEnterScene();
+    } else if (name == "OnEscape") {
+        OnEscape();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool PopupHandler::Receive(std::string_view name, const engine::Any& arg) {
-    static const engine::MessageTable<PopupHandler> table{
-        {"DoDataExchange", &PopupHandler::DoDataExchange},   {"OnEnterPopup", &PopupHandler::OnEnterPopup},
-        {"OnDidEnterPopup", &PopupHandler::OnDidEnterPopup}, {"OnWillLeavePopup", &PopupHandler::OnWillLeavePopup},
-        {"OnLeavePopup", &PopupHandler::OnLeavePopup},       {"OnEscape", &PopupHandler::OnEscape},
-    };
-    return table.Deliver(*this, name, arg);
+    if (name == "DoDataExchange") {
+        DoDataExchange();
+    } else if (name == "OnEnterPopup") {
+        OnEnterPopup(arg);
+    } else if (name == "OnDidEnterPopup") {
+        OnDidEnterPopup();
+    } else if (name == "OnWillLeavePopup") {
+        OnWillLeavePopup();
+    } else if (name == "OnLeavePopup") {
+        OnLeavePopup();
+    } else if (name == "OnEscape") {
+        OnEscape();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool OverlayHandler::Receive(std::string_view name, const engine::Any& arg) {
-    static const engine::MessageTable<OverlayHandler> table{
-        {"DoDataExchange", &OverlayHandler::DoDataExchange},
-        {"OnEnterUIOveray", &OverlayHandler::OnEnterUIOveray},
-        {"OnLeaveUIOveray", &OverlayHandler::OnLeaveUIOveray},
-    };
-    return table.Deliver(*this, name, arg);
+    if (name == "DoDataExchange") {
+        DoDataExchange();
+    } else if (name == "OnEnterUIOveray") {
+        OnEnterUIOveray(arg);
+    } else if (name == "OnLeaveUIOveray") {
+        OnLeaveUIOveray();
+    } else {
+        return false;
+    }
+    return true;
 }

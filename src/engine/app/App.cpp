@@ -126,6 +126,8 @@ std::optional<int> App::Open() {
             SDL_free(folder);
         }
     worldConfig.headless = false;
+    instanceLock = InstanceLock::AcquireOrExplain(worldConfig.writableFolder);
+    if (!instanceLock) return 1;
     world = std::make_unique<World>(worldConfig);
 
     world->Service<Input>();

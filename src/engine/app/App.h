@@ -13,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Signal.h"
 #include "engine/core/World.h"
+#include "engine/device/InstanceLock.h"
 
 #include <glm/vec2.hpp>
 
@@ -95,6 +96,8 @@ private:
     bool sdlStarted = false;
     bool closing = false;
     bool quitSent = false;
+    // One copy of the game per writable folder.
+    std::optional<InstanceLock> instanceLock;
 };
 
 }  // namespace engine

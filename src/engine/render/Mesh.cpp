@@ -13,9 +13,53 @@
 namespace engine {
 namespace {
 
+// Rectangles with cut corners, each a fan; later ones lie nearer.
+void AddRects(Mesh& mesh, const nlohmann::json& rects, const nlohmann::json& palette) {
+    constexpr float Z_STEP = 0.001f;
+    int shape = 0;
+    for (const auto& rect : rects) {
+        const float left = rect.at(0).get<float>(), bottom = rect.at(1).get<float>();
+        const float width = rect.at(2).get<float>(), height = rect.at(3).get<float>();
+        const float cut = std::min({rect.at(4).get<float>(), width / 3, height / 3});
+        const auto& colour = palette.at(rect.at(5).get<size_t>());
+        const Color tint = Rgba8(colour.at(0).get<int>(), colour.at(1).get<int>(), colour.at(2).get<int>(),
+                                 colour.size() > 3 ? colour.at(3).get<int>() : 255);
+        const float z = -Z_STEP * static_cast<float>(shape++);
+        std::vector<glm::vec2> outline;
+        if (cut > 0) {
+            outline = {{left + cut, bottom},
+                       {left + width - cut, bottom},
+                       {left + width, bottom + cut},
+                       {left + width, bottom + height - cut},
+                       {left + width - cut, bottom + height},
+                       {left + cut, bottom + height},
+                       {left, bottom + height - cut},
+                       {left, bottom + cut}};
+        } else {
+            outline = {
+                {left, bottom}, {left + width, bottom}, {left + width, bottom + height}, {left, bottom + height}};
+        }
+        const auto first = static_cast<uint16_t>(mesh.vertices.size());
+        for (const glm::vec2& corner : outline) {
+            mesh.vertices.emplace_back(corner, z);
+            mesh.colors.push_back(tint);
+        }
+        for (size_t k = 1; k + 1 < outline.size(); ++k) {
+            mesh.triangles.push_back(first);
+            mesh.triangles.push_back(static_cast<uint16_t>(first + k));
+            mesh.triangles.push_back(static_cast<uint16_t>(first + k + 1));
+        }
+    }
+}
+
 std::shared_ptr<Mesh> ParseMesh(const std::string& text) {
     const auto json = nlohmann::json::parse(text);
     auto mesh = std::make_shared<Mesh>();
+    if (json.contains("rects")) {
+        if (json.at("rects").size() > 65535 / 8) throw std::invalid_argument("too many rectangles for one mesh");
+        AddRects(*mesh, json.at("rects"), json.at("palette"));
+        return mesh;
+    }
     for (const auto& point : json.at("vertices"))
         mesh->vertices.emplace_back(point.at(0).get<float>(), point.at(1).get<float>(),
                                     point.size() > 2 ? point.at(2).get<float>() : 0.f);

@@ -1,5 +1,7 @@
 // A mesh built in code or loaded from content ({"vertices": [[x, y, z], …], "uvs": [[u, v], …],
 // "colors": [[r, g, b, a], …] (0-255), "triangles": [i, …], "texture": "Skin.png"}), drawn as it is.
+// Content may also describe it as rectangles with cut corners, each later one nearer:
+// {"palette": [[r, g, b, a], …], "rects": [[left, bottom, width, height, cut, palette index], …]}.
 // Texture coordinates run 0..1 across the texture, v downwards from its top edge.
 #pragma once
 
