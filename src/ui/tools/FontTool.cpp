@@ -186,7 +186,7 @@ Point FontTool::FindFirstOccurance(const ByteGrid& grid, uint8_t value) {
     for (const auto& column : grid) height = std::max(height, column.size());
     for (size_t y = 0; y < height; ++y)
         for (size_t x = 0; x < grid.size(); ++x)
-            if (y < grid[x].size() && grid[x][y] == value) return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+            if (y < grid[x].size() && grid[x][y] == value) return {static_cast<int>(x), static_cast<int>(y)};
     return {-1, -1};
 }
 

@@ -7,6 +7,7 @@
 // height, a line of no length, a canvas with no reference size) give finite values, stated beside each.
 #pragma once
 
+#include "board/tiles/Point.h"
 #include "engine/core/ColorHolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -22,16 +23,10 @@ namespace engine {
 class Canvas;
 }
 
-// An integer grid position.
-struct Point {
-    int32_t x = 0;
-    int32_t y = 0;
-    Point() = default;
-    Point(int32_t x, int32_t y) : x(x), y(y) {}
-    bool operator==(const Point&) const = default;
-};
-
 namespace Kwo {
+
+// Grid positions are the board's.
+using board::Point;
 
 // A grid of bytes indexed [x][y].
 using ByteGrid = std::vector<std::vector<uint8_t>>;

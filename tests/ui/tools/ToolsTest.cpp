@@ -14,6 +14,7 @@
 #include <cmath>
 
 using Kwo::FontTool;
+using Kwo::Point;
 using Kwo::SceneObjectExt2;
 using namespace std::chrono_literals;
 
