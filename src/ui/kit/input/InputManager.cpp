@@ -22,7 +22,8 @@ void InputManager::ResetAndroidEscapeKeyState() { timeEscape = GetWorld().GetTim
 
 void InputManager::PressStep() {
     auto& input = GetWorld().Service<engine::Input>();
-    if (!input.PointerPresent()) return;
+    // A finger that lifted this frame still counts for its release.
+    if (!input.PointerPresent() && !input.PointerWentUp()) return;
     auto& events = Events();
     const glm::vec3 at = Flat(input.PointerPosition());
     if (input.PointerWentDown() && !buttonDown) {
