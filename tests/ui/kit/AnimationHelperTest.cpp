@@ -144,7 +144,8 @@ TEST(AnimationHelper, TheShowAndHideClipsCanBeSkippedOnceEach) {
         if (!pool) return 0;
         int count = 0;
         for (Object* child : pool->Children())
-            if (auto* source = child->Get<AudioSource>(); source->IsPlaying() && source->Clip()->Name() == clip) ++count;
+            if (auto* source = child->Get<AudioSource>(); source->IsPlaying() && source->Clip()->Name() == clip)
+                ++count;
         return count;
     };
     Sounds::Skip().IgnorePopupShow = true;
@@ -181,11 +182,13 @@ TEST(AnimationHelper, ScalePulsesRunTheirJumpsThenReport) {
     Stage stage;
     auto& owner = stage.popup->Add<SpriteRenderer>();
     stage.popup->SetLocalScale(glm::vec3(3));
-    owner.StartRoutine(AnimationHelper::ScalePingPong(stage.popup->Ref(), glm::vec3(1), glm::vec3(2), 0, 1, stage.count));
+    owner.StartRoutine(
+        AnimationHelper::ScalePingPong(stage.popup->Ref(), glm::vec3(1), glm::vec3(2), 0, 1, stage.count));
     EXPECT_EQ(stage.popup->LocalScale(), glm::vec3(1));
     EXPECT_EQ(stage.done, 1) << "no jumps: set and report at once";
 
-    owner.StartRoutine(AnimationHelper::ScalePingPong(stage.popup->Ref(), glm::vec3(1), glm::vec3(2), 2, 1, stage.count));
+    owner.StartRoutine(
+        AnimationHelper::ScalePingPong(stage.popup->Ref(), glm::vec3(1), glm::vec3(2), 2, 1, stage.count));
     stage.test.Advance(0.5s);
     EXPECT_NEAR(stage.popup->LocalScale().x, 2, 0.05);
     stage.test.Advance(0.5s);

@@ -113,8 +113,7 @@ TEST_F(InputPatternTest, FiguresAreTheCellsVisitedInOrder) {
 }
 
 TEST_F(InputPatternTest, TheGridIsTheKeypadAndItsGapsBelongToNoCell) {
-    for (int cell = 1; cell <= 9; ++cell)
-        EXPECT_EQ(patterns->CellOf(glm::vec3(WorldPixel(CellCentre(cell)), 0)), cell);
+    for (int cell = 1; cell <= 9; ++cell) EXPECT_EQ(patterns->CellOf(glm::vec3(WorldPixel(CellCentre(cell)), 0)), cell);
     EXPECT_EQ(patterns->CellOf(glm::vec3(WorldPixel({COLUMN / 2, 0}), 0)), InputPatternManager::NO_CELL);
     EXPECT_EQ(patterns->CellOf(glm::vec3(WorldPixel(CellCentre(9) + glm::vec2(1.5f, 0)), 0)), 9);
     EXPECT_EQ(patterns->CellOf(glm::vec3(WorldPixel(CellCentre(9) + glm::vec2(1.6f, 0)), 0)),

@@ -71,12 +71,11 @@ TEST_F(ScrollViewTest, AReleaseMovesOnPastAQuarterOfTheSpacingAndOtherwiseReturn
         int settles;
     };
     const Case cases[] = {
-        {-0.9f, 0, 1},  // 30 % towards the next item
-        {-0.6f, 0, 0},  // 20 %
-        {0.9f, 2, 1},   // 30 % towards the previous item
-        {0.6f, 2, 2},
-        {1.0f, 0, 0},   // away from the row's start
-        {-1.0f, 3, 3},  // past its end
+        {-0.9f, 0, 1},                // 30 % towards the next item
+        {-0.6f, 0, 0},                // 20 %
+        {0.9f, 2, 1},                 // 30 % towards the previous item
+        {0.6f, 2, 2},  {1.0f, 0, 0},  // away from the row's start
+        {-1.0f, 3, 3},                // past its end
     };
     for (const Case& c : cases) {
         scroller->SetScrollIndex(c.from, 0);

@@ -92,7 +92,7 @@ TEST_F(SpriteMeshTest, AProgressBarShowsTheShareOfItsRangeNearestVertexZero) {
     };
     using S = KitSpriteProgress::eSTYLE;
     const Case cases[] = {
-        {S::eLANDSCAPE, 10, {100, 50}}, {S::eLANDSCAPE, 5, {50, 50}}, {S::eLANDSCAPE, -3, {0, 50}},
+        {S::eLANDSCAPE, 10, {100, 50}}, {S::eLANDSCAPE, 5, {50, 50}},  {S::eLANDSCAPE, -3, {0, 50}},
         {S::ePORTRATE, 5, {100, 25}},   {S::ePORTRATE, 12, {100, 50}},
     };
     for (const Case& c : cases) {
@@ -111,8 +111,10 @@ TEST_F(SpriteMeshTest, AProgressBarShowsTheShareOfItsRangeNearestVertexZero) {
         EXPECT_EQ(glm::vec2(mesh.vertices[0]), glm::vec2(0));
         const SpriteQuad own = QuadOf(sprite);
         const float f = std::clamp(c.value / 10, 0.f, 1.f);
-        if (c.style == S::eLANDSCAPE) EXPECT_NEAR(mesh.uvs[3].x, own.uvs[2].x + f * (own.uvs[3].x - own.uvs[2].x), 1e-6);
-        else EXPECT_NEAR(mesh.uvs[3].y, own.uvs[1].y + f * (own.uvs[3].y - own.uvs[1].y), 1e-6);
+        if (c.style == S::eLANDSCAPE)
+            EXPECT_NEAR(mesh.uvs[3].x, own.uvs[2].x + f * (own.uvs[3].x - own.uvs[2].x), 1e-6);
+        else
+            EXPECT_NEAR(mesh.uvs[3].y, own.uvs[1].y + f * (own.uvs[3].y - own.uvs[1].y), 1e-6);
     }
 
     Object& object = World().CreateObject("flat");

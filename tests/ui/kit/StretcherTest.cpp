@@ -50,9 +50,9 @@ TEST_F(StretcherTest, ScreenDimensionsKeepTheDefaultRatioByTheSmallerFactor) {
     EXPECT_NEAR(loose.x, 640, 1e-3);
     EXPECT_NEAR(loose.y, 1386.667f, 1e-2);
     EXPECT_EQ(K::DimensionsForScreen(ScaleMode::FitWidth, {640, 960}, {1080, 2340}, true, defaults), defaults);
-    EXPECT_EQ(K::DimensionsForScreen(ScaleMode::FitVisible, {640, 960}, {1080, 2340}, true, defaults),
-              glm::vec2(1, 1));
-    const glm::vec2 stretched = K::DimensionsForScreen(ScaleMode::StretchToFit, {640, 960}, {1080, 1920}, false, defaults);
+    EXPECT_EQ(K::DimensionsForScreen(ScaleMode::FitVisible, {640, 960}, {1080, 2340}, true, defaults), glm::vec2(1, 1));
+    const glm::vec2 stretched =
+        K::DimensionsForScreen(ScaleMode::StretchToFit, {640, 960}, {1080, 1920}, false, defaults);
     EXPECT_NEAR(stretched.x, 960.f / 1920 * 1080, 1e-3);
     EXPECT_NEAR(stretched.y, 640.f / 1080 * 1920, 1e-3);
 }

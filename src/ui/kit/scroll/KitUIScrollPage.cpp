@@ -52,10 +52,10 @@ void KitUIScrollPage::BuildPages(int levelCount) {
         for (size_t j = 0; j < views.size(); ++j) {
             auto enable = std::make_shared<bool>(true);
             if (receiver)
-                receiver->Send("OnUpdateLevel",
-                               engine::Params{GetObject().Ref(), views[j]->Ref(), p,
-                                              p * perPage + static_cast<int>(j), enable},
-                               engine::Delivery::Optional);
+                receiver->Send(
+                    "OnUpdateLevel",
+                    engine::Params{GetObject().Ref(), views[j]->Ref(), p, p * perPage + static_cast<int>(j), enable},
+                    engine::Delivery::Optional);
             views[j]->SetActive(*enable);
         }
     }

@@ -233,8 +233,10 @@ void UScrollPage::Flick(double seconds) {
     if (seconds <= 0) return;
     const float v = static_cast<float>((ContentLocal().x - downValue) / seconds * GetWorld().GetTime().DeltaTime());
     if (std::abs(v) <= swipeMoveThreshold) return;
-    if (v < 0) MoveTo(std::min(beginDragIndex + 1, PageCount() - 1));
-    else MoveTo(std::max(beginDragIndex - 1, 0));
+    if (v < 0)
+        MoveTo(std::min(beginDragIndex + 1, PageCount() - 1));
+    else
+        MoveTo(std::max(beginDragIndex - 1, 0));
 }
 
 void UScrollPage::InvalidatePages() {
@@ -244,7 +246,8 @@ void UScrollPage::InvalidatePages() {
     const engine::Bounds viewBox = WorldBox(*view);
     std::vector<int> visible;
     for (int i = 0; i < PageCount(); ++i)
-        if (const engine::RectTransform* page = Page(i); page && Overlap(WorldBox(*page), viewBox)) visible.push_back(i);
+        if (const engine::RectTransform* page = Page(i); page && Overlap(WorldBox(*page), viewBox))
+            visible.push_back(i);
     for (int index : visible)
         if (std::find(visiblePages.begin(), visiblePages.end(), index) == visiblePages.end() && onAppearPage)
             onAppearPage(index, *Page(index));

@@ -24,7 +24,8 @@ constexpr float SNAP_Y_FROM = 10;
 void ScrollView::Awake() {
     engine::Object* root = itemRoot.Get();
     if (root && root->Parent() != &GetObject()) engine::Log::Warning("Item Root's Parent must be ScrollView!!!");
-    if (root && root->LocalScale() != glm::vec3(1)) engine::Log::Warning("Item Root's LocalScale must be Vector3.one!!!");
+    if (root && root->LocalScale() != glm::vec3(1))
+        engine::Log::Warning("Item Root's LocalScale must be Vector3.one!!!");
     for (const auto& item : items)
         if (engine::Object* object = item.Get(); object && object->Parent() != root)
             engine::Log::Warning("Scroll Items Root's Parent must be ItemRoot!!!");
