@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,21 @@ TEST_F(LegacySoundTest, ObserversMuteOrScaleTheirSourceWithTheGlobalSwitches) {
     EXPECT_NEAR(effectSource.Volume(), 0.3f, 1e-6);
 
     Object& button = World().CreateObject("button");
-    auto& sound = button.Add<KitButtonSound>();
+    auto& sound = button.Add<KitPressButton>();
     const ClipRef tap = Tone("tap");
     RegisterAudioObserver(sound, tap);
     EXPECT_EQ(sound.pressedSound, tap);
     EXPECT_NE(button.Get<AudioSource>(), nullptr);
     RegisterAudioObserver(sound, Tone("other"));
     EXPECT_EQ(sound.pressedSound, tap) << "a button keeps its own sound";
+
+    // A press sounds on the button's own source, which its observer keeps muted while effects are off.
+    sound.OnPointerDown(*std::make_unique<PointerEvent>());
+    AudioSource& source = *button.Get<AudioSource>();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.Clip(), tap);
+    AudioObserver::SetSFX(false);
+    EXPECT_TRUE(source.Mute());
 }
 
 TEST_F(LegacySoundTest, APianoRunPlaysTheTenNotesInOrderTenASecond) {

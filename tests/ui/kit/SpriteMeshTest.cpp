@@ -127,6 +127,18 @@ TEST_F(SpriteMeshTest, AProgressBarShowsTheShareOfItsRangeNearestVertexZero) {
     EXPECT_TRUE(flat.GetMesh()->vertices.empty()) << "an empty range leaves the mesh untouched";
 }
 
+TEST_F(SpriteMeshTest, AnAdditionalTextureGoesOnTheMeshEachTimeItIsEnabled) {
+    auto& expand = OnSprite<KitSpriteExpand>({1, 1, 1}, "Skin/Panel");
+    test.Frame();
+    Object& object = expand.GetObject();
+    object.SetActive(false);
+    auto& extra = object.Add<KitAdditionalMaterial>();
+    extra.AdditionalMaterial = "Fx.png";
+    object.SetActive(true);
+    EXPECT_EQ(object.Get<MeshRenderer>()->GetMesh()->texture, "Fx.png");
+    EXPECT_EQ(object.Get<MeshRenderer>()->GetMesh()->vertices.size(), 16u) << "the mesh itself is kept";
+}
+
 TEST_F(SpriteMeshTest, ARenderTextureCameraStaysOffAndTakesTheScreenSizeWhenAsked) {
     Object& object = World().CreateObject("snapshot");
     auto& camera = object.Add<Camera>();

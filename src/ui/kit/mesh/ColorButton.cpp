@@ -10,14 +10,6 @@ const std::array<engine::Color, 6> ColorButton::colors = {
     engine::Color(0, 1, 1, 1), engine::Color(1, 0, 1, 1), engine::Color(1, 1, 0, 1),
 };
 
-bool KitPressButton::Handles(engine::PointerEventKind kind) const {
-    return kind == engine::PointerEventKind::Down || kind == engine::PointerEventKind::Up;
-}
-
-void KitPressButton::OnPointerDown(engine::PointerEvent&) { onPress(); }
-
-void KitPressButton::OnPointerUp(engine::PointerEvent&) { onRelease(); }
-
 engine::Color ColorButton::RandomColor() {
     return colors[static_cast<size_t>(GetWorld().RandomRange(static_cast<int>(colors.size())))];
 }

@@ -1,30 +1,19 @@
 // Press feedback by colour, and a self-running loading gauge.
 //
-// KitPressButton is the press source of the older sprite controls: it tells when the pointer goes down on
-// its object and when that press ends. ColorButton recolours the parts of one target object (a sprite, a
-// sliced sprite, a text, a disc or a quad) while its button is held, optionally with a random colour of
-// six, and gives them back their released colour when it ends.
+// ColorButton recolours the parts of one target object (a sprite, a sliced sprite, a text, a disc or a
+// quad) while its button is held, optionally with a random colour of six, and gives them back their
+// released colour when it ends.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
-#include "engine/input/Pointer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "ui/kit/controls/KitPressButton.h"
 #include "ui/kit/mesh/PlaneMeshes.h"
 
 #include <array>
-
-class KitPressButton : public engine::Component, public engine::PointerHandler {
-public:
-    engine::Signal<> onPress;
-    engine::Signal<> onRelease;
-
-    bool Handles(engine::PointerEventKind kind) const override;
-    void OnPointerDown(engine::PointerEvent& event) override;
-    void OnPointerUp(engine::PointerEvent& event) override;
-};
 
 class ColorButton : public engine::Component {
 public:

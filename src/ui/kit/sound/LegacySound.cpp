@@ -336,7 +336,7 @@ AudioObserver& RegisterAudioObserver(engine::AudioSource& source) {
     return object.Add<AudioObserver>();
 }
 
-AudioObserver& RegisterAudioObserver(KitButtonSound& button, const ClipRef& buttonPressedSound) {
+AudioObserver& RegisterAudioObserver(KitPressButton& button, const ClipRef& buttonPressedSound) {
     if (!button.pressedSound && buttonPressedSound) button.pressedSound = buttonPressedSound;
     engine::Object& object = button.GetObject();
     if (!object.Get<engine::AudioSource>()) object.Add<engine::AudioSource>();

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
+#include "ui/kit/controls/KitPressButton.h"
 
 #include <memory>
 #include <string>
@@ -148,14 +149,7 @@ private:
 // The object's observer, added when there is none.
 AudioObserver& RegisterAudioObserver(engine::AudioSource& source);
 // For a button: gives it the pressed sound when it has none, and a source when its object has none.
-class KitButtonSound;
-AudioObserver& RegisterAudioObserver(KitButtonSound& button, const ClipRef& buttonPressedSound);
-
-// The pressed sound of a button of the older sprite controls, played on its object's source.
-class KitButtonSound : public engine::Component {
-public:
-    ClipRef pressedSound;
-};
+AudioObserver& RegisterAudioObserver(KitPressButton& button, const ClipRef& buttonPressedSound);
 
 class EventPlaySound : public engine::Component {
 public:
