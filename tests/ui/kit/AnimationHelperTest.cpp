@@ -1,5 +1,6 @@
 #include "core/GameStatics.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Drawable.h"
@@ -203,4 +204,39 @@ TEST(AnimationHelper, ScalePulsesRunTheirJumpsThenReport) {
     EXPECT_EQ(stage.popup->LocalScale(), glm::vec3(4)) << "a jump, not a tween";
     stage.test.Advance(0.5s);
     EXPECT_EQ(stage.popup->LocalScale(), glm::vec3(1));
+}
+
+TEST(AnimationHelper, FadesAndSlidesRaiseTheFlagUntilTheirPanelIsInOrOut) {
+    Stage stage;
+    auto& rect = stage.popup->Add<RectTransform>();
+    AnimationHelper::AnimatePopupShowFade(nullptr, stage.popup, stage.group, 1, stage.count);
+    EXPECT_EQ(stage.group->Alpha(), 0);
+    stage.test.Advance(0.45s);
+    EXPECT_EQ(stage.group->Alpha(), 1);
+    EXPECT_FALSE(stage.Animating());
+    AnimationHelper::AnimatePopupCloseFade(nullptr, stage.popup, stage.group, 1, stage.count);
+    stage.test.Advance(0.4s);
+    EXPECT_FALSE(stage.popup->ActiveSelf());
+    EXPECT_EQ(stage.done, 2);
+
+    AnimationHelper::AnimateGameCenterShow(nullptr, stage.background, stage.popup, stage.group, -900, 0, 1,
+                                           stage.count);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, -900));
+    stage.test.Advance(0.7s);
+    EXPECT_LT(rect.AnchoredPosition().y, 0) << "linear, under way";
+    EXPECT_TRUE(stage.Animating());
+    stage.test.Advance(0.6s);
+    EXPECT_EQ(rect.AnchoredPosition().y, 0);
+    EXPECT_NEAR(stage.dim->GetColor().a, AnimationHelper::DIM_ALPHA, 1e-5);
+    EXPECT_FALSE(stage.Animating());
+    EXPECT_EQ(stage.done, 3);
+
+    AnimationHelper::AnimateGameCenterClose(nullptr, stage.background, stage.popup, stage.group, 900, 1, stage.count);
+    stage.test.Advance(1.1s);
+    EXPECT_TRUE(stage.popup->ActiveSelf()) << "it fades after the slide";
+    stage.test.Advance(0.6s);
+    EXPECT_FALSE(stage.popup->ActiveSelf());
+    EXPECT_FALSE(stage.background->ActiveSelf());
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, 900));
+    EXPECT_EQ(stage.done, 4);
 }
