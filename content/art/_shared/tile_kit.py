@@ -9,6 +9,9 @@ Face numbers follow the board's table: 1-9 bamboo, 10-18 characters, 19-27 circl
 west, north), 32-34 dragons (red, green, white), 35-38 seasons, 39-42 flowers, 94 the back of a face-down
 tile, 98 the penguin and 99 the gold tile.
 
+Each material has its own face, its own three inks and its own finish, the way the marks sit on it (under a
+glaze, printed, carved, raised, inlaid), so that one face alone tells the themes apart.
+
 Strokes are at least 2.5 pixels wide and textures are low in frequency, so that a tile drawn at half size
 neither shimmers nor loses its marks.
 """
