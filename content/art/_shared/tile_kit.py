@@ -9,6 +9,9 @@ Face numbers follow the board's table: 1-9 bamboo, 10-18 characters, 19-27 circl
 west, north), 32-34 dragons (red, green, white), 35-38 seasons, 39-42 flowers, 94 the back of a face-down
 tile, 98 the penguin and 99 the gold tile.
 
+Each material has its own face, its own three inks and its own finish, the way the marks sit on it (under a
+glaze, printed, carved, raised, inlaid), so that one face alone tells the themes apart.
+
 Strokes are at least 2.5 pixels wide and textures are low in frequency, so that a tile drawn at half size
 neither shimmers nor loses its marks.
 """
@@ -59,13 +62,13 @@ class Material:
     side_dark: str
     back_light: str      # the coloured back
     back_dark: str
-    green: str
+    green: str           # the three inks of the suits; "blue" is the third ink, gold on jade and lacquer
     red: str
     blue: str
-    black: str
+    black: str           # the ink of numerals, winds and signs
     season_ground: str   # tint laid over the face of the four seasons
     flower_ground: str   # and of the four flowers
-    texture: str = ""    # "grain", "mottle", "fibre" or none
+    texture: str = ""    # "grain", "mottle", "fibre", "veins" or none
     texture_colour: str = "#000"
     texture_strength: float = 0.0
     gloss: float = 0.0   # strength of the glaze highlight along the top of the face
@@ -76,36 +79,40 @@ class Material:
     inlay: str = ""      # a line painted around the face, inside its edge
     bevel: float = 0.75  # strength of the highlight along the top left edge
     stitched: bool = False  # the inlaid line is dashed, like a stitch through paper
+    frame: str = ""      # the white dragon's frame; by default the blue ink
+    ink: str = ""        # how the marks sit on the face: "glaze", "print", "carved", "relief", "inlaid" or painted
+    pearl: bool = False  # a faint mother-of-pearl play of colour over the face
 
 
 MATERIALS = [
-    # 0: ivory on forest green
-    Material("ivory", "#fffaf0", "#eee0c0", "#f7ecd2", "#d9c59c", "#3f9a5c", "#1d5e37",
-             "#1f8a4c", "#d2322d", "#1f5fb4", "#22303f", "#f7d7d2", "#d5ecd8",
+    # 0: ivory on forest green: lacquer red, jade green and ink blue, crisply painted
+    Material("ivory", "#fffaf0", "#efe1c2", "#f7ecd2", "#d9c59c", "#3f9a5c", "#1d5e37",
+             "#178a4a", "#cc2229", "#1b4fa8", "#1e2a38", "#f7d7d2", "#d5ecd8",
              texture="mottle", texture_colour="#b08a4a", texture_strength=0.06, emblem="#bfe8c8"),
-    # 1: porcelain on a garden pond: cool glaze, cobalt back, cobalt-leaning inks
-    Material("porcelain", "#ffffff", "#dfe8ef", "#f4f7fa", "#c3d0dc", "#3f79c9", "#1b3f86",
-             "#20866a", "#cf3146", "#1a55b8", "#1c2c4a", "#fbdbe4", "#d6ecf2",
-             gloss=0.55, shadow=0.38, emblem="#d4e4ff", radius=18, inlay="#3f79c9"),
-    # 2: sunny paper: the brightest, since a blocked tile of this theme is dimmed to half
-    Material("paper", "#ffffff", "#fdf7e6", "#fffaea", "#eedcae", "#ffc23d", "#e48a12",
-             "#22a04f", "#ee3b2f", "#2b74d6", "#2c3440", "#ffe0cf", "#dff3d2",
-             texture="fibre", texture_colour="#e0b860", texture_strength=0.11, shadow=0.30, emblem="#fff3c4",
-             radius=7, rim="#f1e2b8", inlay="#ffb52e", stitched=True, bevel=0.0),
-    # 3: wood at dusk: pale maple face, walnut back
-    Material("wood", "#fbe9cc", "#e7c596", "#f0d4a8", "#c99a62", "#8a4a2a", "#4f2414",
-             "#2c7a3b", "#c02a20", "#24549e", "#3a2216", "#f6cfae", "#dbe2b4",
-             texture="grain", texture_colour="#9c6430", texture_strength=0.20, shadow=0.48, emblem="#d79a6a",
-             radius=11, rim="#c8935a", inlay="#b27a44", bevel=0.5),
-    # 4: jade: pale celadon face, deep jade body
-    Material("jade", "#f4fbf3", "#d3eadb", "#e5f4e9", "#a9d2ba", "#2fa383", "#0f6a55",
-             "#157a55", "#c8313a", "#1f5aa6", "#1d3b35", "#f5dcd6", "#e2dcf4",
-             texture="mottle", texture_colour="#3aa07a", texture_strength=0.13, gloss=0.35, emblem="#a8efd8",
-             radius=20),
-    # 5: night lacquer: bone inlay on black and red lacquer with a gold rim
-    Material("lacquer", "#fdf6e8", "#e9dcc3", "#f1e4c6", "#c9b184", "#b3202f", "#4a0c18",
-             "#1c7d4c", "#c8202c", "#1f4f9e", "#2a1c24", "#f5d2cf", "#d9e6d2",
-             gloss=0.30, shadow=0.55, emblem="#f0c860", radius=10, rim="#d9a640", inlay="#d9a640"),
+    # 1: porcelain on a garden pond: blue and white under a glaze, the cobalt softened where it sank in
+    Material("porcelain", "#ffffff", "#dde8f2", "#f4f7fa", "#c3d0dc", "#3f79c9", "#1b3f86",
+             "#2f86b8", "#c2334f", "#1840a8", "#142c6e", "#fbdbe4", "#d3e6f6",
+             gloss=0.6, shadow=0.38, emblem="#d4e4ff", radius=18, inlay="#2a5cc0", ink="glaze"),
+    # 2: sunny paper: the brightest, since a blocked tile of this theme is dimmed to half; warm printed inks
+    Material("paper", "#fffefa", "#fff6df", "#fffaea", "#eedcae", "#ffc23d", "#e48a12",
+             "#3da83a", "#f2542a", "#2c86d0", "#4a3020", "#ffe0cf", "#e4f5c8",
+             texture="fibre", texture_colour="#e8c070", texture_strength=0.10, shadow=0.30, emblem="#fff3c4",
+             radius=7, rim="#f3e0b0", inlay="#ffb52e", stitched=True, bevel=0.0, ink="print"),
+    # 3: wood at dusk: honey grain, the marks carved in and stained burnt brown and deep red
+    Material("wood", "#f8dba6", "#e2b170", "#f0d4a8", "#c99a62", "#8a4a2a", "#4f2414",
+             "#4f6e1e", "#9c2414", "#2e4577", "#5a2c12", "#f3c9a2", "#dcdca6",
+             texture="grain", texture_colour="#a0622a", texture_strength=0.26, shadow=0.48, emblem="#d79a6a",
+             radius=11, rim="#c08a50", inlay="#b27a44", bevel=0.5, ink="carved"),
+    # 4: jade: pale green stone with darker veins, the marks raised in deep green and gold
+    Material("jade", "#eaf7ea", "#c5e4cf", "#e5f4e9", "#a9d2ba", "#2fa383", "#0f6a55",
+             "#0f6140", "#b5262c", "#b07d10", "#0c3a2a", "#f2dcd2", "#dcdcf0",
+             texture="veins", texture_colour="#2f8a62", texture_strength=0.30, gloss=0.35, emblem="#a8efd8",
+             radius=20, frame="#1f4f8a", ink="relief"),
+    # 5: night lacquer: a mother-of-pearl face set in black and red lacquer, inlaid gold and vermilion
+    Material("lacquer", "#fdf7ee", "#e8dcc8", "#f1e4c6", "#c9b184", "#b3202f", "#4a0c18",
+             "#13606e", "#e0401c", "#b8871a", "#8a5a0c", "#f5d2cf", "#d6e4dc",
+             gloss=0.30, shadow=0.55, emblem="#f0c860", radius=10, rim="#d9a640", inlay="#d9a640",
+             frame="#23386e", ink="inlaid", pearl=True),
 ]
 
 
@@ -175,8 +182,8 @@ def shade(colour, amount):
 
 
 def index_mark(face, sign, colour):
-    """The small Latin index in the top left corner."""
-    face.add(text(18, 29, sign, 21, colour, family=LATIN, weight="bold", outline=0.8))
+    """The small Latin index in the top left corner, a shade darker than its ink so that it holds when small."""
+    face.add(text(18, 29, sign, 21, shade(colour, -0.15), family=LATIN, weight="bold", outline=0.8))
 
 
 def stick(face, material, cx, cy, h, colour_name, angle=0.0, w=15.0):
@@ -380,7 +387,7 @@ def dragon(face, m, n):
         face.add(text(cx + 1, 148, "發", 100, m.green, outline=2.8))
     else:
         x0, y0, x1, y1 = 22, 34, FACE_W - 22, FACE_H - 34
-        blue = m.blue
+        blue = m.frame or m.blue
         face.add(rounded(x0, y0, x1 - x0, y1 - y0, 6, f'fill="none" stroke="{blue}" stroke-width="7"'),
                  rounded(x0 + 12, y0 + 12, x1 - x0 - 24, y1 - y0 - 24, 3,
                          f'fill="none" stroke="{blue}" stroke-width="4"'))
@@ -567,13 +574,18 @@ def texture(face, m, seed):
     """A soft material pattern on the face: wood grain, mottled stone or paper fibre."""
     if not m.texture or not m.texture_strength:
         return ""
-    frequency, octaves = {"grain": ("0.012 0.11", 2), "mottle": ("0.035", 3), "fibre": ("0.03 0.012", 3)}[m.texture]
+    frequency, octaves = {"grain": ("0.012 0.11", 2), "mottle": ("0.035", 3), "fibre": ("0.03 0.012", 3),
+                          "veins": ("0.011 0.018", 3)}[m.texture]
+    if m.texture == "veins":
+        # Turbulence is near zero along thin winding lines: those become the veins of the stone.
+        noise, alpha = "turbulence", f"{number(-m.texture_strength * 9)} 0 0 0 {number(m.texture_strength * 1.6)}"
+    else:
+        noise, alpha = "fractalNoise", f"{number(m.texture_strength * 2.5)} 0 0 0 {number(-m.texture_strength * 0.75)}"
     face.defs.append(
         f'<filter id="{face.id("texture")}" x="0" y="0" width="1" height="1">'
-        f'<feTurbulence type="fractalNoise" baseFrequency="{frequency}" numOctaves="{octaves}" seed="{seed}" '
+        f'<feTurbulence type="{noise}" baseFrequency="{frequency}" numOctaves="{octaves}" seed="{seed}" '
         'result="noise"/>'
-        f'<feColorMatrix in="noise" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  '
-        f'{number(m.texture_strength * 2.5)} 0 0 0 {number(-m.texture_strength * 0.75)}" result="alpha"/>'
+        f'<feColorMatrix in="noise" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  {alpha}" result="alpha"/>'
         f'<feFlood flood-color="{m.texture_colour}" result="colour"/>'
         '<feComposite in="colour" in2="alpha" operator="in" result="grain"/>'
         '<feComposite in="grain" in2="SourceAlpha" operator="in"/>'
@@ -626,6 +638,53 @@ def gloss(face, m):
                  f'opacity="{m.gloss}"/>')
 
 
+# How the marks sit on each material, as a filter over all of them: the layers drawn under the marks, each a
+# copy of their outline (offset x, offset y, grow, blur, colour, opacity), then the marks themselves.
+INK_LAYERS = {
+    # cobalt that sank into the glaze a little
+    "glaze": [(0, 0, 0.6, 1.4, "#2a5cc0", 0.35)],
+    # a second, pale printing slightly out of register
+    "print": [(2.2, 1.8, 0, 0, "#ffc96a", 0.75)],
+    # cut into the wood: the far wall of the cut in shadow, the near edge catching the light
+    "carved": [(1.6, 1.6, 0, 0, "#fff2d2", 0.9), (-1.2, -1.2, 0, 0, "#5a2e10", 0.55)],
+    # standing out of the stone: lit above, a soft shadow below
+    "relief": [(1.6, 2.0, 0, 1.0, "#0b3d28", 0.45), (-1.2, -1.2, 0, 0, "#ffffff", 0.9)],
+    # set into the lacquer: a thin dark seat around every inlaid piece
+    "inlaid": [(0, 0.8, 0.8, 0, "#3a1a10", 0.5)],
+}
+
+
+def ink_filter(face, m):
+    """The filter that gives the marks this material's finish, or "" for plainly painted ones."""
+    layers = INK_LAYERS.get(m.ink)
+    if not layers:
+        return ""
+    steps, merged = [], []
+    for k, (dx, dy, grow, blur, colour, opacity) in enumerate(layers):
+        source = "SourceAlpha"
+        if grow:
+            steps.append(f'<feMorphology in="{source}" operator="dilate" radius="{number(grow)}" result="g{k}"/>')
+            source = f"g{k}"
+        if blur:
+            steps.append(f'<feGaussianBlur in="{source}" stdDeviation="{number(blur)}" result="b{k}"/>')
+            source = f"b{k}"
+        steps.append(f'<feOffset in="{source}" dx="{number(dx)}" dy="{number(dy)}" result="o{k}"/>'
+                     f'<feFlood flood-color="{colour}" flood-opacity="{number(opacity)}"/>'
+                     f'<feComposite in2="o{k}" operator="in" result="l{k}"/>')
+        merged.append(f'<feMergeNode in="l{k}"/>')
+    face.defs.append(f'<filter id="{face.id("ink")}" x="-0.1" y="-0.1" width="1.2" height="1.2">{"".join(steps)}'
+                     f'<feMerge>{"".join(merged)}<feMergeNode in="SourceGraphic"/></feMerge></filter>')
+    return face.url("ink")
+
+
+def pearl(face, m):
+    """Mother-of-pearl: faint bands of rose, sky and mint drifting across the face."""
+    if m.pearl:
+        sheen = face.gradient("pearl", [(0, "#ffd6e8"), (0.3, "#fff4dc"), (0.55, "#d4ecff"), (0.8, "#dcffe8"),
+                                        (1, "#ffe2d0")], x1=0, y1=0, x2=1, y2=0.7)
+        face.add(rounded(3, 3, FACE_W - 5.5, FACE_H - 5.5, m.radius - 2.5, f'fill="{sheen}" opacity="0.85"'))
+
+
 def paint_face(face, m, number_):
     if number_ in BAMBOO:
         bamboo(face, m, number_ - BAMBOO.start + 1)
@@ -666,7 +725,12 @@ def tile_group(theme, number_, prefix=None):
         top_surface(face, m, m.face_light, m.face_dark, m.rim or shade(m.face_dark, -0.08),
                     "" if number_ in SEASONS or number_ in FLOWERS or number_ == PENGUIN else m.inlay)
         face.add(texture(face, m, number_))
+        pearl(face, m)
+    painted = len(face.marks)
     paint_face(face, m, number_)
+    finish = ink_filter(face, m) if number_ < BACK else ""
+    if finish:
+        face.marks[painted:] = [f'<g filter="{finish}">{"".join(face.marks[painted:])}</g>']
     gloss(face, m)
     return "".join(face.defs), "".join(face.marks)
 

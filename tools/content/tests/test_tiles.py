@@ -69,7 +69,8 @@ class TileSets(unittest.TestCase):
 
     def test_faces_differ_in_grey_at_small_size(self):
         # Colour alone must not tell two faces apart, so compare them in grey, where only shape is left.
-        for theme in (0, 3, 5):
+        # Every theme has its own inks and finish, so every theme is checked.
+        for theme in THEMES:
             faces = {n: kit.tile_svg(theme, n) for n in range(1, 43)}
             with concurrent.futures.ThreadPoolExecutor() as pool:
                 pixels = dict(zip(faces, pool.map(grey, faces.values())))
