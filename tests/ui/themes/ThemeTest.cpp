@@ -131,3 +131,14 @@ TEST_F(ThemeTest, PackageThemesHideEveryDecorationAndNameTheirReward) {
     EXPECT_EQ(second->PackageSceneColors().size(), 9u);
     EXPECT_EQ(second->PlaySceneColors().size(), 7u);
 }
+
+TEST(ShippedThemesTest, EveryTileThemeIsRegisteredWithItsTilesAndBackground) {
+    testing_support::TestWorld test;
+    Theme& themes = Theme::Instance();
+    ASSERT_TRUE(themes.themeInfos);
+    ASSERT_EQ(themes.themeInfos->size(), 6u);
+    EXPECT_EQ(themes.ThemeName(), "Ivory");
+    EXPECT_TRUE(themes.ContainsTheme("Lacquer"));
+    EXPECT_EQ(themes.GetCollection("Jade", "Tiles0"), "Tiles4");
+    EXPECT_EQ(themes.GetCollection("Paper", "Background0"), "Background2");
+}
