@@ -4,6 +4,7 @@
 #include "core/boot/BootScenes.h"
 #include "core/diagnostics/Debugger.h"
 #include "core/platform/Context.h"
+#include "ui/messages/MessageBlock.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets.h"
@@ -92,6 +93,7 @@ void Assemble(engine::World& world) {
     Korvane::Diagnostics::Debugger::Application::HandToEngine();
     Korvane::Module::RegisterContextTemplate();
     BoardDataLinks::Connect(world);
+    MessageBlock::RegisterTemplate(world);
     auto& scenes = world.Service<engine::Scenes>();
     scenes.Register("Empty", BuildEmpty);
     scenes.Register("Loading", BuildLoading);

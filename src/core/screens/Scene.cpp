@@ -285,6 +285,31 @@ engine::Bounds Scene::GetBound(const engine::Object* object) {
 
 glm::vec2 Scene::GetCameraSizeInWorldSpace(const engine::Camera& camera) { return camera.VisibleSize(); }
 
+void Scene::SetBlur(engine::Camera& camera, bool on) {
+    constexpr float BLUR_DIM = 0.85f;
+    SceneState& state = SceneState::Get();
+    if (!on) {
+        if (engine::Object* replacement = state.blurReplacement.Get()) replacement->SetActive(false);
+        return;
+    }
+    if (!state.blurReplacement) {
+        engine::Object* made = engine::World::Current().Service<engine::Templates>().Instantiate("messageBlock");
+        if (!made) return;
+        made->SetName("blurReplacement");
+        state.blurReplacement = made;
+    }
+    engine::Object& replacement = *state.blurReplacement.Get();
+    replacement.SetActive(true);
+    replacement.Send("SetFadeTarget", BLUR_DIM);
+    replacement.Send("Show", &camera);
+}
+
+void Scene::SetBlur(engine::Camera& camera, bool on, engine::Color color) {
+    SetBlur(camera, on);
+    if (engine::Object* replacement = SceneState::Get().blurReplacement.Get())
+        replacement->Send("SetPlaneColor", color, engine::Delivery::Optional);
+}
+
 void Scene::BlockBanner(engine::Camera& camera) {
     constexpr float BANNER_SHARE = 0.078125f;
     engine::Object& object = camera.GetObject();

@@ -96,6 +96,10 @@ public:
     static engine::Bounds GetRenderBound(const engine::Object* object);
     static engine::Bounds GetBound(const engine::Object* object);
     static glm::vec2 GetCameraSizeInWorldSpace(const engine::Camera& camera);
+    // Dims what lies behind a camera's view: the template "messageBlock" shown as "blurReplacement" in
+    // front of it (the engine draws no blur, so the dim panel stands in on every device).
+    static void SetBlur(engine::Camera& camera, bool on);
+    static void SetBlur(engine::Camera& camera, bool on, engine::Color color);
     // A touch shield along the bottom of the camera's view, where the banner sits.
     static void BlockBanner(engine::Camera& camera);
 
@@ -169,6 +173,7 @@ struct SceneState {
 
     engine::ObjectRef currentScene;
     engine::ObjectRef currentPopup;
+    engine::ObjectRef blurReplacement;
     bool hasEnteredFirstScene = false;
     std::vector<std::pair<std::string, engine::ObjectRef>> sceneCache;
     std::vector<std::pair<std::string, engine::ObjectRef>> popupCache;

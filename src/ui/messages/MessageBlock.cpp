@@ -1,5 +1,7 @@
 #include "ui/messages/MessageBlock.h"
 
+#include "engine/core/Scenes.h"
+
 #include "ui/skin/Skin.h"
 #include "ui/tools/SceneObjectExt2.h"
 
@@ -81,6 +83,27 @@ void MessageBlock::Hide() {
     };
     engine::Object* dim = plane.Get();
     if (!dim || !Kwo::SceneObjectExt2::FadeOut(*dim, FADE_SECONDS, false, deactivate)) deactivate();
+}
+
+bool MessageBlock::Receive(std::string_view name, const engine::Any& arg) {
+    if (name == "SetFadeTarget") {
+        fadeTarget = engine::AnyAs<float>(arg).value_or(fadeTarget);
+    } else if (name == "Show") {
+        if (auto cam = engine::AnyAs<engine::Camera*>(arg); cam && *cam) Show(**cam);
+    } else if (name == "Hide") {
+        Hide();
+    } else if (name == "SetPlaneColor") {
+        if (auto color = engine::AnyAs<engine::Color>(arg)) SetPlaneColor(*color);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MessageBlock::RegisterTemplate(engine::World& world) {
+    world.Service<engine::Templates>().Register(
+        TEMPLATE,
+        [](engine::World& into, engine::Object* parent) -> engine::Object& { return Make(into, parent).GetObject(); });
 }
 
 void MessageBlock::SetPlaneColor(engine::Color color) {

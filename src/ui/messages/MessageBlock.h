@@ -44,6 +44,12 @@ public:
     void Show(engine::Camera& cam);
     void Hide();
     void SetPlaneColor(engine::Color color);
+    // By name, for the scene manager's blur switch: "SetFadeTarget" (float), "Show" (engine::Camera*),
+    // "Hide", "SetPlaneColor" (engine::Color).
+    bool Receive(std::string_view name, const engine::Any& arg) override;
+    static constexpr const char* TEMPLATE = "messageBlock";
+    // Registers the template TEMPLATE with the world's templates.
+    static void RegisterTemplate(engine::World& world);
     // The view's size: its width and height in world units, and 1.
     static glm::vec3 GetCameraScale(const engine::Camera& cam);
     void UpdateScale(glm::vec3 view);
