@@ -30,6 +30,11 @@ engine::Files& Disk() { return engine::World::Current().Service<engine::Files>()
 
 std::shared_ptr<ContentBundle> ContentBundle::Open(const std::string& bytes, std::string& error,
                                                    size_t maxUnpackedBytes) {
+    // libzip reads no bytes at all as an empty archive; a bundle is never that.
+    if (bytes.empty()) {
+        error = "no bytes";
+        return nullptr;
+    }
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);

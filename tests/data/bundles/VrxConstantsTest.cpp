@@ -26,11 +26,14 @@ TEST(VrxConstants, ShortNumberTexts) {
 
 TEST(VrxConstants, ShuffleArraySequenceInterleaves) {
     using Ints = std::optional<std::vector<int>>;
-    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{1, 2, 3}), Ints(std::vector<int>{10})), Ints(std::vector<int>{1, 10, 2, 3}));
-    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{1}), Ints(std::vector<int>{10, 20, 30})), Ints(std::vector<int>{1, 10, 20, 30}));
+    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{1, 2, 3}), Ints(std::vector<int>{10})),
+              Ints(std::vector<int>{1, 10, 2, 3}));
+    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{1}), Ints(std::vector<int>{10, 20, 30})),
+              Ints(std::vector<int>{1, 10, 20, 30}));
     EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(), Ints(std::vector<int>{7})), Ints(std::vector<int>{7}));
     EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{7}), Ints()), Ints(std::vector<int>{7}));
-    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{}), Ints(std::vector<int>{})), Ints(std::vector<int>{}));
+    EXPECT_EQ(VrxConstants::ShuffleArraySequence(Ints(std::vector<int>{}), Ints(std::vector<int>{})),
+              Ints(std::vector<int>{}));
 }
 
 TEST(VrxConstants, SubStringLimitLenghtCutsWholeCharacters) {
