@@ -347,3 +347,26 @@ TEST_F(AssetsBundlesTest, PassesThatLoadNothing) {
     EXPECT_TRUE(bundles->LoadedBundles().empty());
     EXPECT_EQ(server.Hits("/b/Linux/tiles"), 0);
 }
+
+TEST(ContentBundle, OpensOnlyWholeZipsWithinTheLimits) {
+    // Ten megabytes of zeros pack into a few kilobytes.
+    const std::string bomb = MakeZip({{"zeros.bin", std::string(size_t{10} << 20, '\0')}});
+    EXPECT_LT(bomb.size(), size_t{100} << 10);
+    std::string error;
+    EXPECT_EQ(ContentBundle::Open(bomb, error, size_t{1} << 20), nullptr);
+    EXPECT_NE(error.find("unpacks to more than"), std::string::npos) << error;
+
+    // Two entries, each within the limit, together beyond it.
+    const std::string pair = MakeZip({{"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
+    EXPECT_EQ(ContentBundle::Open(pair, error, 1000), nullptr);
+    auto opened = ContentBundle::Open(pair, error, 1200);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Names(), (Strings{"a", "b"}));
+    EXPECT_EQ(opened->All(".png").size(), 0u);
+
+    Files many;
+    for (size_t i = 0; i <= ContentBundle::MAX_ENTRIES; ++i) many.emplace_back(std::to_string(i), "x");
+    EXPECT_EQ(ContentBundle::Open(MakeZip(many), error), nullptr);
+    EXPECT_EQ(ContentBundle::Open("", error), nullptr);
+    EXPECT_EQ(ContentBundle::Open("PK\x03\x04 and then nothing", error), nullptr);
+}
