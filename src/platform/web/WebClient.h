@@ -55,6 +55,8 @@ public:
     const std::string& Error() const { return outcome.error; }
     // Bytes received so far over the expected length, 0 to 1; 1 once done.
     float Progress() const;
+    // For transports: progress as the bytes arrive (any thread).
+    void ReportProgress(size_t bytes, size_t total);
 
 private:
     friend class Web;
@@ -67,10 +69,6 @@ private:
     mutable std::mutex progressLock;
     size_t received = 0;
     size_t expected = 0;
-
-public:
-    // For transports: progress as the bytes arrive (any thread).
-    void ReportProgress(size_t bytes, size_t total);
 };
 
 // Runs transfers off the main thread. `finish` may be called from any thread, once per request.
