@@ -117,7 +117,10 @@ bool Dealer::Attempt(int stallSteps) {
     int sinceProgress = 0;
     while (!AllMatched()) {
         int p = 0, q = 0;
-        if (!PickTwo(p, q)) return false;
+        if (!PickTwo(p, q)) {
+            engine::Log::Info("Exception Detected : Reset Generator");
+            return false;
+        }
         matched[p] = matched[q] = 1;
         Update();
         if (AllMatched()) {
@@ -129,6 +132,7 @@ bool Dealer::Attempt(int stallSteps) {
             TakeBack({p, q});
             do {
                 if (history.empty()) {
+                    engine::Log::Info("Exception Detected : Reset Generator");
                     ResetAll();
                     break;
                 }

@@ -1,5 +1,9 @@
 #include "board/import/ImageToLevel.h"
 
+#include "engine/content/Content.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+
 #include "board/level/TileString.h"
 #include "engine/core/Log.h"
 
@@ -107,6 +111,29 @@ int ImageToLevel::Generate(const Picture& wholeImage, const std::string& packNam
     }
     if (done) done();
     return written;
+}
+
+}  // namespace board
+
+namespace board {
+
+std::optional<Picture> ImageToLevel::KitSpriteToTexture2D(const std::string& sprite) {
+    engine::World& world = engine::World::Current();
+    auto frame = world.Service<engine::SpriteAtlases>().Find(sprite);
+    if (!frame) return std::nullopt;
+    const auto file = world.Service<engine::Content>().Resolve(frame->texture);
+    if (!file) return std::nullopt;
+    const std::optional<Picture> atlas = LoadPicture(*file);
+    if (!atlas) return std::nullopt;
+    const int left = static_cast<int>(frame->rect.x), width = static_cast<int>(frame->rect.width);
+    const int height = static_cast<int>(frame->rect.height);
+    // The atlas rectangle counts rows from the top; pictures here count them from the bottom.
+    const int bottom = atlas->height - static_cast<int>(frame->rect.y) - height;
+    if (left < 0 || bottom < 0 || left + width > atlas->width || bottom + height > atlas->height) return std::nullopt;
+    Picture cut(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) cut.At(x, y) = atlas->At(left + x, bottom + y);
+    return cut;
 }
 
 }  // namespace board

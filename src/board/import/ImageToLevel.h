@@ -29,6 +29,9 @@ public:
     static Picture NormalizeColor(const Picture& picture);
     static std::vector<std::string> TextureToTileData(const Picture& picture, int floorCount);
     static bool IsContainLocation(const std::vector<Point>& positions, int w, int h);
+    // A new picture holding a sprite's rectangle of its atlas ("Tiles0/tile_12"); none when the sprite or
+    // its atlas picture cannot be found.
+    static std::optional<Picture> KitSpriteToTexture2D(const std::string& sprite);
     static std::optional<Picture> ImageToTexture2D(const std::filesystem::path& imgPath) {
         return LoadPicture(imgPath);
     }

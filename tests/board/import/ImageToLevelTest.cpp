@@ -80,3 +80,15 @@ TEST(ImageToLevel, AWidthThatIsNotAMultipleOfSixLosesItsRightmostColumns) {
     const auto last = ReadLevel(folder.Path() / "Data" / "text" / "split" / "p" / "29.txt");
     EXPECT_EQ(last["tiles"].size(), 100u);  // all white
 }
+
+TEST(KitSpriteToTexture2DTest, CutsTheSpritesRectangleOutOfItsAtlas) {
+    testing_support::TestWorld test;
+    const auto tile = board::ImageToLevel::KitSpriteToTexture2D("Tiles0/tile_1");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->width, 175);
+    EXPECT_EQ(tile->height, 246);
+    // The face is opaque in its middle; the shadow's corner is clear.
+    EXPECT_EQ(tile->At(tile->width / 3, tile->height / 2)[3], 255);
+    EXPECT_EQ(tile->At(tile->width - 1, tile->height - 1)[3], 0);
+    EXPECT_FALSE(board::ImageToLevel::KitSpriteToTexture2D("Tiles0/no_such_tile"));
+}
