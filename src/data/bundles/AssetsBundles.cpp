@@ -310,11 +310,17 @@ engine::Routine AssetsBundles::CoLoadBundle(VrxBundleInfo info, bool foreground)
     co_await engine::NextFrame();
 }
 
+engine::Routine AssetsBundles::CoOpen(std::string bytes, std::shared_ptr<ContentBundle>* bundle, std::string* error) {
+    BundleOpening opening(std::move(bytes));
+    co_await engine::WaitFor(opening);
+    *bundle = opening.Take(*error);
+}
+
 engine::Routine AssetsBundles::CoDownload(VrxBundleInfo info, std::string address, bool* success) {
     std::string error;
     std::shared_ptr<ContentBundle> bundle;
     if (!address.starts_with("http")) {
-        if (auto bytes = ReadLocal(address, error)) bundle = ContentBundle::Open(*bytes, error);
+        if (auto bytes = ReadLocal(address, error)) co_await CoOpen(std::move(*bytes), &bundle, &error);
     } else {
         const std::string cacheName = BundleCache::CacheName(info.Name);
         const std::string strHash = std::to_string(info.Version);
@@ -326,7 +332,8 @@ engine::Routine AssetsBundles::CoDownload(VrxBundleInfo info, std::string addres
         if (!BundleCache::FileOf(cacheName, info.Version)) {
             error = "the bundle has no name to cache it under";
         } else if (cached) {
-            if (auto bytes = cache.Read(cacheName, info.Version)) bundle = ContentBundle::Open(*bytes, error);
+            std::optional<std::string> bytes = cache.Read(cacheName, info.Version);
+            if (bytes) co_await CoOpen(std::move(*bytes), &bundle, &error);
             if (!bundle) {
                 engine::Log::Warningf("The cached bundle {} is damaged ({}); fetching it again", info.Name, error);
                 cache.Remove(cacheName, info.Version);
@@ -341,8 +348,9 @@ engine::Routine AssetsBundles::CoDownload(VrxBundleInfo info, std::string addres
             co_await engine::WaitFor(*request);
             if (!request->Ok()) {
                 error = request->Error();
-            } else if ((bundle = ContentBundle::Open(request->Body(), error))) {
-                cache.Store(cacheName, info.Version, request->Body());
+            } else {
+                co_await CoOpen(request->Body(), &bundle, &error);
+                if (bundle) cache.Store(cacheName, info.Version, request->Body());
             }
         }
     }

@@ -163,6 +163,8 @@ private:
     engine::Routine CoPass(bool foreground);
     engine::Routine CoLoadBundle(VrxBundleInfo info, bool foreground);
     engine::Routine CoDownload(VrxBundleInfo info, std::string address, bool* success);
+    // Opens the bytes off the main thread into `bundle`, or sets `error`.
+    engine::Routine CoOpen(std::string bytes, std::shared_ptr<ContentBundle>* bundle, std::string* error);
     // A local address's file in the shipped content; none (with the reason) for any other.
     std::optional<std::string> ReadLocal(const std::string& address, std::string& error) const;
 

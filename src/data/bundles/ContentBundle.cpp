@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <cctype>
+#include <chrono>
 #include <fmt/format.h>
 
 namespace {
@@ -95,6 +96,23 @@ std::shared_ptr<ContentBundle> ContentBundle::Open(const std::string& bytes, std
     }
     zip_discard(archive);  // also frees the source
     return whole ? bundle : nullptr;
+}
+
+BundleOpening::BundleOpening(std::string bytes, size_t maxUnpackedBytes) {
+    auto open = [](std::string input, size_t limit) {
+        Outcome outcome;
+        outcome.bundle = ContentBundle::Open(input, outcome.error, limit);
+        return outcome;
+    };
+    future = std::async(std::launch::async, open, std::move(bytes), maxUnpackedBytes);
+}
+
+bool BundleOpening::IsDone() const { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+std::shared_ptr<ContentBundle> BundleOpening::Take(std::string& error) {
+    Outcome outcome = future.get();
+    error = std::move(outcome.error);
+    return std::move(outcome.bundle);
 }
 
 std::vector<std::string> ContentBundle::Names() const {

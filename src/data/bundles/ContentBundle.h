@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,23 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<const std::string>, std::less<>> assets;
+};
+
+// Opens a bundle on a worker thread, so that unpacking never makes a frame late; a routine awaits it
+// (`co_await engine::WaitFor(opening)`) and then takes the outcome, once.
+class BundleOpening {
+public:
+    explicit BundleOpening(std::string bytes, size_t maxUnpackedBytes = ContentBundle::MAX_UNPACKED_BYTES);
+    bool IsDone() const;
+    // The bundle, or none with the reason in `error`.
+    std::shared_ptr<ContentBundle> Take(std::string& error);
+
+private:
+    struct Outcome {
+        std::shared_ptr<ContentBundle> bundle;
+        std::string error;
+    };
+    std::future<Outcome> future;
 };
 
 class BundleCache {
