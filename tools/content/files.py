@@ -1,4 +1,4 @@
-"""Content that ships as it is: the settings under content/Config, and the font."""
+"""Content that ships as it is: the settings under content/Config, the tables at the top of content/, and the font."""
 import pathlib
 import shutil
 
@@ -17,7 +17,7 @@ def find_font():
 
 def build(builder):
     copies = {builder.output / FONT_OUTPUT: find_font()}
-    for path in (builder.source / "Config").rglob("*"):
+    for path in list((builder.source / "Config").rglob("*")) + sorted(builder.source.glob("*.csv")):
         if path.is_file():
             copies[builder.output / path.relative_to(builder.source)] = path
     for target, source in copies.items():

@@ -121,3 +121,10 @@ TEST_F(LocaleTest, LocaleStringGivesTheCurrentLocalesText) {
     EXPECT_EQ(static_cast<std::string>(text), "dansk");
     EXPECT_EQ(text.EN, "same");
 }
+
+TEST(ShippedStringTablesTest, BothTablesLoadWithEveryKeyInEnglish) {
+    testing_support::TestWorld test;
+    EXPECT_EQ(Locale::GetString("daily_challenge"), "Daily Challenge");
+    EXPECT_EQ(Locale::GetString("not_enough_coin"), "Not enough coins");
+    EXPECT_EQ(Locale::GetString("no such key"), "no such key");
+}
