@@ -5,6 +5,7 @@
 
 #include "engine/core/Signal.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ struct CoreSignals {
     engine::Signal<> curtainHidden;
     // An analytics event with its values as text.
     engine::Signal<const std::string&, const std::vector<std::string>&> analyticsEvent;
+    // The pushed-message centre's check: at start-up, and at every resume that no native window of the
+    // game's own caused.
+    engine::Signal<> controlCenterInfoRequested;
+    // The game services' own debug logging follows local logging.
+    engine::Signal<bool> socialDebugLogChanged;
+    // A consent flag was written: its stored key and whether the player agreed.
+    engine::Signal<const std::string&, bool> consentChanged;
+    // Seconds of game time in the analytics session, as analytics counts it; unset, the game time since
+    // start.
+    std::function<double()> sessionElapsed;
 
     static CoreSignals& Get();
 };

@@ -1,0 +1,71 @@
+#include "platform/native/Native.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+
+namespace platform {
+
+LocalAlerts::LocalAlerts() : world(engine::World::Current()) {
+    hook = world.AddHook(engine::Phase::BeginFrame, [this] { Deliver(); });
+}
+
+LocalAlerts::~LocalAlerts() { world.RemoveHook(hook); }
+
+void LocalAlerts::Show(const AlertRequest& request, std::function<void(bool)> answer) {
+    engine::Log::Infof("Alert (local, answered {}): {} | {} [{} / {}]", answerWith ? "yes" : "no", request.title,
+                       request.message, request.positive, request.negative);
+    shown.push_back(request);
+    waiting.push_back({std::move(answer), answerWith});
+}
+
+void LocalAlerts::Deliver() {
+    if (waiting.empty()) return;
+    // Answers given now may open further alerts; those wait for the next frame.
+    auto due = std::move(waiting);
+    waiting.clear();
+    for (auto& item : due)
+        if (item.answer) item.answer(item.choice);
+}
+
+void LocalActivityIndicator::Start(IndicatorStyle value) {
+    engine::Log::Info("Activity indicator shown (local)");
+    style = value;
+    showing = true;
+}
+
+void LocalActivityIndicator::Stop() {
+    if (showing) engine::Log::Info("Activity indicator hidden (local)");
+    showing = false;
+}
+
+bool LocalLinks::Open(const std::string& address) {
+    engine::Log::Infof("Link (local, not opened): {}", address);
+    opened.push_back(address);
+    return true;
+}
+
+void LocalProcess::End(int status) { engine::World::Current().Service<engine::Device>().EndProcess(status); }
+
+Native::Native()
+    : alerts(std::make_unique<LocalAlerts>()),
+      indicator(std::make_unique<LocalActivityIndicator>()),
+      links(std::make_unique<LocalLinks>()),
+      process(std::make_unique<LocalProcess>()) {}
+
+void Native::SetAlerts(std::unique_ptr<IAlerts> value) {
+    if (value) alerts = std::move(value);
+}
+void Native::SetIndicator(std::unique_ptr<IActivityIndicator> value) {
+    if (value) indicator = std::move(value);
+}
+void Native::SetLinks(std::unique_ptr<ILinks> value) {
+    if (value) links = std::move(value);
+}
+void Native::SetProcess(std::unique_ptr<IProcess> value) {
+    if (value) process = std::move(value);
+}
+
+Native& Native::Get() { return engine::World::Current().Service<Native>(); }
+
+}  // namespace platform
