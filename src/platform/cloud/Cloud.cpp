@@ -1,6 +1,7 @@
 #include "platform/cloud/Cloud.h"
 
 #include "engine/core/Log.h"
+#include "platform/cloud/HttpCloud.h"
 #include "engine/storage/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -248,6 +249,22 @@ LocalCloud* Cloud::Local() {
 void Cloud::SetService(std::unique_ptr<ICloud> value) {
     local = dynamic_cast<LocalCloud*>(value.get());
     service = std::move(value);
+}
+
+void Cloud::UseAddress(const std::string& address, long timeoutMs) {
+    engine::World& world = engine::World::Current();
+    const std::string_view text(address);
+    if (text.starts_with("http://") || text.starts_with("https://")) {
+        WebLimits limits;
+        if (timeoutMs > 0) limits.timeoutMs = timeoutMs;
+        SetService(std::make_unique<HttpCloud>(world, address, limits));
+        engine::Log::Infof("Cloud at {}", address);
+        return;
+    }
+    const std::filesystem::path folder =
+        address.empty() ? std::filesystem::path(DEFAULT_FOLDER) : std::filesystem::path(address);
+    SetService(std::make_unique<LocalCloud>(world, world.Config().contentFolder / folder));
+    engine::Log::Infof("Cloud is the local folder {}", (world.Config().contentFolder / folder).string());
 }
 
 Cloud& Cloud::Get() { return engine::World::Current().Service<Cloud>(); }

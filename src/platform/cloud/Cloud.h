@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 
 #include <cstdint>
+#include <string_view>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -176,6 +177,11 @@ public:
     // The local cloud, when it is the one in use; else none.
     LocalCloud* Local();
     void SetService(std::unique_ptr<ICloud> value);
+    bool HasService() const { return service != nullptr; }
+    // Chooses the service by its address: empty, the shipped folder; "http://" or "https://", a web
+    // base address; anything else, a folder (relative to the built content). `timeoutMs` bounds each
+    // web request.
+    void UseAddress(const std::string& address, long timeoutMs);
     Reachability& Network() { return network; }
 
     static Cloud& Get();

@@ -2,6 +2,7 @@
 
 #include "core/platform/Platform.h"
 #include "core/platform/Profile.h"
+#include "data/storage/ServiceSettings.h"
 #include "engine/core/Log.h"
 #include "services/links/OSHelper.h"
 
@@ -13,6 +14,23 @@ platform::ICloud& Service() { return platform::Cloud::Get().Service(); }
 bool Alive(engine::Serial serial) { return engine::ResolveComponent(serial) != nullptr; }
 
 }  // namespace
+
+void CloudGlue::Awake() {
+    Singleton<CloudGlue>::Awake();
+    if (Instance() != this) return;
+    RemoteCloud::Register(this);
+    // A service handed in by the app or a test stays; else the settings choose.
+    const auto& settings = ServiceSettings::Get();
+    auto& cloud = platform::Cloud::Get();
+    if (!cloud.HasService())
+        cloud.UseAddress(settings.GetString(SETTING_ADDRESS), settings.GetInt(SETTING_TIMEOUT_MS, 0));
+    cloud.Network().SetReachable(settings.GetInt(SETTING_REACHABLE, 1) != 0);
+}
+
+void CloudGlue::OnDestroy() {
+    Singleton<CloudGlue>::OnDestroy();
+    RemoteCloud::Unregister(this);
+}
 
 void CloudGlue::Init(std::function<void(bool)> OnComplete) {
     if (cloudInitialized && cloudInitializing) return;
