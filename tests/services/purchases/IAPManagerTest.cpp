@@ -1,4 +1,7 @@
+#include "core/platform/Context.h"
+#include "data/wallet/Wallet.h"
 #include "engine/storage/Files.h"
+#include "services/purchases/IAPConfig.h"
 #include "services/purchases/IAPManager.h"
 #include "services/testing/ServicesFixture.h"
 
@@ -119,6 +122,42 @@ TEST_F(Purchases, PurchaseDuringRestoreEndsItAndUnavailableStoreFailsTheRestore)
 
     Store().SetUnavailable(true);
     EXPECT_EQ(Restore().outcome, "failed");
+}
+
+}  // namespace
+
+namespace {
+
+class StoreConfig : public services_testing::ServicesFixture {
+protected:
+    IAPConfig& Build() {
+        auto& object = test.World().CreateObject("Config");
+        object.SetActive(false);
+        auto& config = object.Add<IAPConfig>();
+        Korvane::InventoryItem adfree;
+        adfree.id = "adfree";
+        config.inventoryItems = {adfree};
+        Korvane::ShopItem item;
+        item.id = "adfree";
+        item.productId = "iap.vrx.mahjong.removeads";
+        item.rewards = {{"adfree", 1}};
+        config.shopItems = {item};
+        object.SetActive(true);
+        return config;
+    }
+};
+
+TEST_F(StoreConfig, OwnsTheWalletAndKeepsItAcrossAPauseAndARestart) {
+    auto& config = Build();
+    ASSERT_NE(config.GetShopItemByPriceID("iap.vrx.mahjong.removeads"), nullptr);
+    EXPECT_EQ(config.GetShopItemByPriceID("iap.vrx.mahjong.coin1"), nullptr);
+    EXPECT_EQ(Korvane::Context::Config<IAPConfig>(), &config);
+    Korvane::Wallet::Gain(*config.GetShopItemByPriceID("iap.vrx.mahjong.removeads"), "iap");
+    test.World().NotifyPause(true);
+    test.World().Service<engine::Files>().Flush();
+    test.Restart();
+    Build();
+    EXPECT_EQ(Korvane::Wallet::GetItemCount("adfree"), 1);
 }
 
 }  // namespace
