@@ -1,6 +1,9 @@
 #include "app/Assembly.h"
 
+#include "app/links/BoardDataLinks.h"
 #include "core/boot/BootScenes.h"
+#include "core/diagnostics/Debugger.h"
+#include "core/platform/Context.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets.h"
@@ -86,6 +89,9 @@ void BuildMainScene(engine::World& world) {
 }  // namespace
 
 void Assemble(engine::World& world) {
+    Korvane::Diagnostics::Debugger::Application::HandToEngine();
+    Korvane::Module::RegisterContextTemplate();
+    BoardDataLinks::Connect(world);
     auto& scenes = world.Service<engine::Scenes>();
     scenes.Register("Empty", BuildEmpty);
     scenes.Register("Loading", BuildLoading);

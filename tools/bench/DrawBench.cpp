@@ -1,6 +1,6 @@
-// The drawing figures: a board of 144 tiles on a background, drawn offscreen by the real renderer at the
-// design size. Every other frame moves the tiles, so that it is rasterised and presented; the frames
-// between are unchanged and cost only building and comparing the list.
+// The drawing figures: a board of 144 tiles of the first tile set on its background, drawn offscreen by
+// the real renderer at the design size. Every other frame moves the tiles, so that it is rasterised and presented; the
+// frames between are unchanged and cost only building and comparing the list.
 #include "Bench.h"
 
 #include "engine/app/App.h"
@@ -14,13 +14,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace {
 
 using engine::Object;
 
 constexpr int TILES = 144;
-constexpr int COLUMNS = 12;
+constexpr int COLUMNS = 8;
+constexpr int ROWS = 6;
+constexpr int FACES = 42;
+// The face of a tile, in world units.
+constexpr glm::vec2 TILE_SIZE{1.34f, 2.08f};
 constexpr int WARM_UP_FRAMES = 10;
 constexpr int MEASURED_FRAMES = 300;
 constexpr int IDLE_FRAMES = 60;
@@ -34,20 +39,20 @@ void BuildBoard(engine::World& world, Object*& board) {
     Object& background = world.CreateObject("Background");
     background.SetLocalPosition({0, 0, 10});
     auto& picture = background.Add<engine::SpriteRenderer>();
-    picture.SetSprite("EngineDemo/Background");
+    picture.SetSprite("Background0/bg");
     picture.SetNativeSize(UNITS_PER_PIXEL);
 
+    // Three layers of 8 x 6 faces; each layer lies up and to the left of the one below, as a stack shows.
     board = &world.CreateObject("Board");
     for (int i = 0; i < TILES; ++i) {
-        // Three layers, as a board stacks them; nearer layers sit up and to the left.
-        const int layer = i % 3;
-        const int cell = i / 3;
+        const int layer = i / (COLUMNS * ROWS);
+        const int cell = i % (COLUMNS * ROWS);
         Object& tile = world.CreateObject("Tile", board);
-        tile.SetLocalPosition({-4.6f + 1.3f * (cell % COLUMNS) - 0.17f * layer,
-                               6.5f - 2.0f * static_cast<float>(cell / COLUMNS) * 1.1f + 0.17f * layer, -layer});
+        tile.SetLocalPosition({(cell % COLUMNS - (COLUMNS - 1) / 2.0f) * TILE_SIZE.x - 0.17f * layer,
+                               ((ROWS - 1) / 2.0f - cell / COLUMNS) * TILE_SIZE.y + 0.17f * layer, -layer});
         auto& sprite = tile.Add<engine::SpriteRenderer>();
-        sprite.SetSprite("EngineDemo/Tile");
-        sprite.SetNativeSize(UNITS_PER_PIXEL * 0.9f);
+        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + i % FACES));
+        sprite.SetNativeSize(UNITS_PER_PIXEL);
     }
 }
 

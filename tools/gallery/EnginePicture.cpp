@@ -1,11 +1,12 @@
-// The engine's own picture: a background that fills any window, sliced panels at several sizes, radial and
-// linear fills, a tiled strip, stacked tiles in depth order and a clipped list scrolled so that rows are
-// cut at both edges. World units: the design screen is 11.25 x 20, y up, the middle at the origin.
+// The engine's own picture: a background that fills any window, sliced panels at several sizes with text in
+// them (sizes, wrapping, alignment, an outline and both tags), radial and linear fills, a tiled strip,
+// stacked tiles in depth order, a burst of particles and a clipped list scrolled so that rows are cut at
+// both edges. World units: the design screen is 11.25 x 20, y up, the middle at the origin.
 #include "Gallery.h"
 
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 
@@ -20,6 +21,8 @@ using engine::World;
 
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int BACKGROUND_LAYER = 1;
+const engine::Color BROWN = engine::Rgba8(127, 39, 6);
+const engine::Color WHITE = engine::Rgba8(255, 255, 255);
 
 SpriteRenderer& AddSprite(World& world, Object* parent, const std::string& sprite, glm::vec3 at, glm::vec2 size,
                           SpriteKind kind = SpriteKind::Simple) {
@@ -36,15 +39,17 @@ SpriteRenderer& AddSprite(World& world, Object* parent, const std::string& sprit
     return renderer;
 }
 
-engine::TextRenderer& Label(World& world, Object* parent, const std::string& text, glm::vec3 at, float size,
-                            engine::Color color = engine::Rgba8(127, 39, 6)) {
-    Object& object = world.CreateObject("Label", parent);
+engine::TextRenderer& AddText(World& world, Object* parent, const std::string& content, glm::vec3 at, float size,
+                              glm::vec2 box = {0, 0}, engine::HAlign align = engine::HAlign::Center) {
+    Object& object = world.CreateObject("Text", parent);
     object.SetLocalPosition(at);
-    auto& label = object.Add<engine::TextRenderer>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetColor(color);
-    return label;
+    auto& text = object.Add<engine::TextRenderer>();
+    text.SetText(content);
+    text.SetFontSize(size);
+    text.SetBoxSize(box);
+    text.SetAlignment(align, engine::VAlign::Middle);
+    text.SetColor(BROWN);
+    return text;
 }
 
 void BuildCameras(World& world) {
@@ -76,8 +81,13 @@ void BuildPanels(World& world) {
     AddSprite(world, &row, "EngineDemo/Panel", {3.0f, 0, 0}, {4.6f, 2.4f}, SpriteKind::Sliced);
     // A panel smaller than its borders keeps its shape.
     AddSprite(world, &row, "EngineDemo/Panel", {-4.1f, -1.5f, 0}, {1.0f, 0.7f}, SpriteKind::Sliced);
-    AddSprite(world, &row, "EngineDemo/Badge", {3.0f, 0.35f, -0.1f}, {0, 0});
-    Label(world, &row, "Sliced <color=#2f7d3a>panels</color>", {3.0f, -0.6f, -0.1f}, 0.42f);
+    AddText(world, &row, "Aa", {-4.1f, 0, -0.1f}, 0.9f);
+    AddText(world, &row, "Wrapped text stays inside its panel", {-1.2f, 0, -0.1f}, 0.4f, {2.4f, 2.4f});
+    AddSprite(world, &row, "EngineDemo/Badge", {1.4f, 0.45f, -0.1f}, {0, 0});
+    AddText(world, &row, "Level <color=#2f8a2a>27</color>", {3.5f, 0.45f, -0.1f}, 0.5f, {2.8f, 0.8f},
+            engine::HAlign::Right);
+    AddText(world, &row, R"(+25 <sprite name="EngineDemo/Badge"> won)", {3.0f, -0.45f, -0.1f}, 0.42f, {3.8f, 0.8f},
+            engine::HAlign::Left);
 }
 
 void BuildFills(World& world) {
@@ -110,22 +120,32 @@ void BuildTiles(World& world) {
     }
     auto& flipped = AddSprite(world, &stack, "EngineDemo/Tile", {3.6f, -0.25f, 0}, {0, 0});
     flipped.SetFlip(true, false);
-    // A burst of sparks, caught in the air.
-    Object& sparks = world.CreateObject("Sparks", &stack);
-    sparks.SetLocalPosition({7.2f, 0.2f, -2});
-    engine::ParticleSettings burst;
-    burst.looping = false;
-    burst.rate = 0;
-    burst.bursts = {{0, 40}};
-    burst.lifetime = {1.2f, 1.8f};
-    burst.speed = {0.6f, 1.6f};
-    burst.spread = 360;
-    burst.gravity = {0, -1.5f};
-    burst.startSize = {0.25f, 0.5f};
-    burst.endSizeScale = 0.4f;
-    burst.colorOverLife = {{0, engine::Rgba8(255, 236, 150)}, {1, engine::Rgba8(255, 170, 60, 0)}};
-    burst.sprite = "Fx/Sparkle";
-    sparks.Add<engine::ParticleSystem>().SetSettings(burst);
+}
+
+void BuildSparks(World& world) {
+    Object& burst = world.CreateObject("Sparks");
+    burst.SetLocalPosition({3.5f, -1.0f, -0.5f});
+    auto& particles = burst.Add<engine::ParticleSystem>();
+    engine::ParticleSettings settings;
+    settings.looping = false;
+    settings.rate = 0;
+    settings.bursts = {{0, 50}};
+    settings.maxParticles = 50;
+    settings.lifetime = {1.0f, 1.6f};
+    settings.speed = {1.2f, 3.0f};
+    settings.spread = 360;
+    settings.gravity = {0, -2.0f};
+    settings.startSize = {0.25f, 0.5f};
+    settings.endSizeScale = 0.3f;
+    settings.shape = engine::EmitShape::Circle;
+    settings.radius = 0.3f;
+    settings.colorOverLife = {
+        {0, engine::Rgba8(255, 250, 200)}, {0.5f, engine::Rgba8(255, 200, 80)}, {1, engine::Rgba8(255, 120, 40, 0)}};
+    settings.sprite = "EngineDemo/Spark";
+    particles.SetSettings(settings);
+    auto& title = AddText(world, nullptr, "Match!", {3.5f, -0.9f, -1}, 0.9f);
+    title.SetColor(WHITE);
+    title.SetOutline(BROWN, 0.06f);
 }
 
 void BuildList(World& world) {
@@ -147,13 +167,14 @@ void BuildList(World& world) {
         body.SetBorderScale(UNITS_PER_PIXEL);
         body.SetSize({8.8f, 1.3f});
         AddSprite(world, &cell, "EngineDemo/Badge", {-3.7f, 0, -0.01f}, {0, 0});
+        auto& label = AddText(world, &cell, "Row " + std::to_string(row + 1), {-3.05f, 0, -0.01f}, 0.42f);
+        label.SetPivot({0, 0.5f});
         // Plain rectangles: a track, and a bar filled part way.
-        auto& track = AddSprite(world, &cell, "", {1.0f, 0, -0.01f}, {5.6f, 0.36f});
+        auto& track = AddSprite(world, &cell, "", {1.9f, 0, -0.01f}, {3.8f, 0.36f});
         track.SetColor(engine::Rgba8(222, 200, 160));
-        auto& meter = AddSprite(world, &cell, "", {1.0f, 0, -0.02f}, {5.6f, 0.36f});
+        auto& meter = AddSprite(world, &cell, "", {1.9f, 0, -0.02f}, {3.8f, 0.36f});
         meter.SetFill(engine::FillMethod::Horizontal, 0.2f + 0.15f * row);
         meter.SetColor(engine::Rgba8(88, 170, 72));
-        Label(world, &cell, "Level " + std::to_string(row + 1), {-1.6f, 0.34f, -0.03f}, 0.36f);
     }
 }
 
@@ -162,9 +183,11 @@ void BuildEngine(World& world) {
     BuildPanels(world);
     BuildFills(world);
     BuildTiles(world);
+    BuildSparks(world);
     BuildList(world);
 }
 
-const gallery::Register engine("Engine", BuildEngine);
+// Long enough for the sparks to spread, short enough that they still glow.
+const gallery::Register engine("Engine", BuildEngine, 0.4);
 
 }  // namespace

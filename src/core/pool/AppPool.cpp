@@ -1,6 +1,7 @@
 #include "core/pool/AppPool.h"
 
 #include "core/tasks/TaskManager.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -171,6 +172,19 @@ engine::Object* AppPool::GetItem(const std::string& name, engine::Object* parent
     return Instance()._GetItem(name, parent);
 }
 std::vector<engine::Object*> AppPool::GetUsingItems(const std::string& name) { return Instance()._GetUsingItems(name); }
+
+engine::Object* AppPool::GetItemWithRect(const std::string& name, engine::RectTransform* parent) {
+    engine::Object* view = GetItem(name, parent ? &parent->GetObject() : nullptr);
+    if (view && parent)
+        if (auto* rect = view->Get<engine::RectTransform>()) rect->Refresh();
+    return view;
+}
+
+std::string AppPool::GetMold(const std::string& name) {
+    const std::string lower = Lower(name);
+    if (!CheckMold(lower)) return {};
+    return molds.at(lower);
+}
 
 bool AppPool::IsOccupied(engine::Object& view) {
     auto* bin = view.Get<GameRecycleBin>();

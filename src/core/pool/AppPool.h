@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace engine {
-class Object;
+class RectTransform;
 }
 
 class AppPool {
@@ -33,6 +33,8 @@ public:
     static engine::Object* GetItem(const std::string& name, engine::Object* parent);
     template <class T>
     static T* GetItem(const std::string& name, engine::Object* parent);
+    // The same under a canvas rectangle, laid out against it.
+    static engine::Object* GetItemWithRect(const std::string& name, engine::RectTransform* parent);
     // Views of the name (every name when empty) that are not free.
     static std::vector<engine::Object*> GetUsingItems(const std::string& name = "");
     static bool IsOccupied(engine::Object& view);
@@ -50,6 +52,9 @@ public:
     void _ClearPool();
     // Registers a template under a name; false when the name is taken (ignoring case).
     bool AddTemplate(const std::string& name, const std::string& templateName);
+    // The template registered for a name, registering templatePath + "/" + name when it is not yet; empty
+    // when there is none.
+    std::string GetMold(const std::string& name);
 
 private:
     static AppPool& Instance();

@@ -3,7 +3,10 @@
 #include "core/CoreSignals.h"
 #include "core/screens/Handlers.h"
 #include "core/screens/Transition.h"
+#include "core/pool/AppPool.h"
 #include "core/tasks/TaskManager.h"
+#include "engine/core/Scenes.h"
+#include "engine/tween/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -309,6 +312,71 @@ bool Scene::Back(const engine::Any& param) {
     state.moveBackward = true;
     TaskManager::StartRoutine(CoChangeTo(state.sceneHistory.Pop(), param));
     return true;
+}
+
+void Scene::ClearQueuePopup() {
+    for (auto& item : SceneState::Get().popupStack) item->queue.clear();
+}
+
+void Scene::ClearPopupStack() { SceneState::Get().popupStack.clear(); }
+
+float Scene::LoadingProgress() { return SceneState::Get().loadingProgress; }
+
+engine::Routine Scene::LoadAdditiveScene(std::string sname, float minTranstionSec) {
+    SceneState& state = SceneState::Get();
+    engine::World& world = engine::World::Current();
+    auto& files = world.Service<engine::Scenes>();
+    const std::string previous = files.ActiveName();
+    auto load = files.LoadAsync(sname, true);
+    if (minTranstionSec > 0) {
+        load->SetAllowActivation(false);
+        float elapsed = 0;
+        while (true) {
+            elapsed += static_cast<float>(world.GetTime().DeltaTime());
+            const float progress = std::min(elapsed / minTranstionSec, load->Progress());
+            if (progress >= 0.9f) break;
+            state.loadingProgress = std::clamp(progress * 1.11111f, 0.f, 1.f);
+            co_await engine::NextFrame();
+        }
+        load->SetAllowActivation(true);
+        state.loadingProgress = 1;
+    }
+    while (!load->IsDone()) co_await engine::NextFrame();
+    if (!files.IsLoaded(sname)) {
+        engine::Log::Error("nextScene IsValid false");
+        co_return;
+    }
+    if (state.currentScene) {
+        co_await state.transition->TranslateOut(0, nullptr);
+        state.currentScene = {};
+    }
+    files.SetActiveName(sname);
+    AppPool::Clear();
+    world.Service<engine::Tweens>().KillAll(true);
+    if (!previous.empty() && previous != sname) files.Unload(previous);
+}
+
+namespace {
+
+engine::Routine CoChangeSceneFile(std::string uSceneName, std::string sceneName, engine::Any param,
+                                  std::string loadingScene) {
+    SceneState& state = SceneState::Get();
+    Transition& transition = *state.transition;
+    if (state.currentScene) co_await transition.CoTransitionOut(0);
+    state.loadingProgress = 0;
+    if (loadingScene != "PASS") co_await Scene::LoadAdditiveScene(loadingScene, 0);
+    co_await Scene::LoadAdditiveScene(uSceneName, 0);
+    Scene::ChangeTo(sceneName, param);
+    if (state.currentScene) co_await transition.CoTransitionIn(0);
+}
+
+}  // namespace
+
+void Scene::ChangeSceneFile(const std::string& uSceneName, const std::string& sceneName, const engine::Any& param,
+                            const std::string& loadingScene) {
+    ClearQueuePopup();
+    ClearPopupStack();
+    TaskManager::StartRoutine(CoChangeSceneFile(uSceneName, sceneName, param, loadingScene));
 }
 
 void Scene::AddHistory(const std::string& name) { SceneState::Get().sceneHistory.Add(name); }

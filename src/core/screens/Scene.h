@@ -76,6 +76,10 @@ public:
     static T* GetHandlerTyped(const engine::Object* object);
     template <class T>
     static engine::Object* FindHandler(engine::Object* object);
+    template <class T>
+    static bool HasHandlerTyped(const engine::Object* object) {
+        return GetHandlerTyped<T>(object) != nullptr;
+    }
     static bool IsSceneRoot(const engine::Object* object);
     static engine::Object* FindSceneRoot(engine::Object* object);
     static engine::Object* FindInChildren(engine::Object* object, const std::string& name);
@@ -98,6 +102,14 @@ public:
     // Scene changes.
     static void ChangeTo(const std::string& sceneName, const engine::Any& param = {});
     static bool Back(const engine::Any& param = {});
+    // Loads another scene file (through a loading scene unless it is "PASS"), then changes to a scene in it.
+    static void ChangeSceneFile(const std::string& uSceneName, const std::string& sceneName,
+                                const engine::Any& param = {}, const std::string& loadingScene = "Loading");
+    // A routine: loads a scene file beside the present ones and makes it the active one in their place.
+    static engine::Routine LoadAdditiveScene(std::string sname, float minTranstionSec);
+    static float LoadingProgress();
+    static void ClearQueuePopup();
+    static void ClearPopupStack();
     static void AddHistory(const std::string& name);
     static void ClearHistory();
     static const std::vector<std::string>& History();

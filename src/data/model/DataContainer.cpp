@@ -1,5 +1,7 @@
 #include "data/model/DataContainer.h"
 
+#include "data/model/DailyCalendar.h"
+
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -28,6 +30,7 @@ Data::DataRoot* DataContainer::Root() {
         return nullptr;
     }
     held.instance = std::make_unique<Data::DataRoot>(std::move(*tree));
+    DateDailyPacks(*held.instance, CurrentLocalYear());
     for (IContextHolder* holder : held.instance->Holders()) ContextPool::Add(*holder);
     return held.instance.get();
 }

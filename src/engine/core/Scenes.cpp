@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Scenes::Register(std::string name, Builder build) { builders[std::move(name)] = std::move(build); }
@@ -60,15 +62,31 @@ void Scenes::Activate(const std::string& name, bool additive) {
         const std::vector<Object*> roots = world.Roots();
         for (Object* root : roots)
             if (!root->Persistent()) world.DestroyImmediate(*root);
+        rootsOf.clear();
     }
+    const std::vector<Object*> before = world.Roots();
     auto build = builders.at(name);
     try {
         build(world);
     } catch (const std::exception& error) {
         Log::Errorf("Building scene {} threw: {}", name, error.what());
     }
+    auto& made = rootsOf[name];
+    made.clear();
+    for (Object* root : world.Roots())
+        if (std::find(before.begin(), before.end(), root) == before.end()) made.emplace_back(root);
     if (!additive) active = name;
     loaded(name);
+}
+
+void Scenes::Unload(const std::string& name) {
+    auto found = rootsOf.find(name);
+    if (found == rootsOf.end()) return;
+    const std::vector<ObjectRef> roots = std::move(found->second);
+    rootsOf.erase(found);
+    for (const ObjectRef& ref : roots)
+        if (Object* root = ref.Get(); root && !root->Persistent()) World::Current().DestroyImmediate(*root);
+    if (active == name) active.clear();
 }
 
 void Templates::Register(std::string name, Builder build) { builders[std::move(name)] = std::move(build); }

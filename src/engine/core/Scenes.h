@@ -10,12 +10,14 @@
 // effects, dialogs).
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +56,12 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, bool additive = false);
 
     const std::string& ActiveName() const { return active; }
+    // The active scene is the one a plain load replaces; additive loads can be made active later.
+    void SetActiveName(std::string name) { active = std::move(name); }
+    // Whether a scene's roots stand (it was loaded and not unloaded since).
+    bool IsLoaded(const std::string& name) const { return rootsOf.count(name) > 0; }
+    // Destroys the roots a scene's load made, except those kept across loads.
+    void Unload(const std::string& name);
     // Raised after a scene has been built, with its name.
     Signal<const std::string&> loaded;
 
@@ -62,6 +70,7 @@ private:
     void Step();
 
     std::unordered_map<std::string, Builder> builders;
+    std::unordered_map<std::string, std::vector<ObjectRef>> rootsOf;
     std::string active;
     struct Pending {
         std::string name;

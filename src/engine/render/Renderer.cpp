@@ -316,11 +316,15 @@ PixelRect ToPixels(const Bounds& bounds, const glm::mat4& toPixels) {
     return {x, y, static_cast<int>(std::ceil(hi.x - 1e-3f)) - x, static_cast<int>(std::ceil(hi.y - 1e-3f)) - y};
 }
 
-// Receives one drawable's triangles into the pass, merging them into the last batch when they share its
-// texture and clip, and dropping those wholly outside the clip.
+// Receives the drawables' triangles for one pass. Triangles join the latest batch of their texture and clip
+// when nothing drawn since that batch overlaps them, so that atlases interleaved in the tree still draw in
+// few calls without changing what covers what. Triangles wholly outside the clip are dropped.
 class PassSink final : public DrawSink {
 public:
-    PassSink(DrawList& list, DrawPass& pass) : list(list), pass(pass) {}
+    // How many batches back a drawable may join; bounds the cost of a long pass.
+    static constexpr int LOOK_BACK = 16;
+
+    explicit PassSink(DrawPass& pass) : pass(pass) {}
 
     glm::mat4 toPixels{1};
     PixelRect clip;
@@ -330,33 +334,68 @@ public:
     void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                    size_t indexCount) override {
         if (vertexCount == 0 || indexCount == 0) return;
-        const size_t start = list.vertices.size();
+        scratch.clear();
         glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
         for (size_t i = 0; i < vertexCount; ++i) {
             const glm::vec2 at = glm::vec2(toPixels * glm::vec4(vertices[i].position, 1));
             lo = glm::min(lo, at);
             hi = glm::max(hi, at);
-            list.vertices.push_back({at, vertices[i].uv, Premultiplied(vertices[i].color)});
+            scratch.push_back({at, vertices[i].uv, Premultiplied(vertices[i].color)});
         }
-        if (hi.x <= clip.x || lo.x >= clip.x + clip.width || hi.y <= clip.y || lo.y >= clip.y + clip.height) {
-            list.vertices.resize(start);
-            return;
+        // What the triangles can cover: their box inside the clip.
+        lo = glm::max(lo, glm::vec2(clip.x, clip.y));
+        hi = glm::min(hi, glm::vec2(clip.x + clip.width, clip.y + clip.height));
+        if (hi.x <= lo.x || hi.y <= lo.y) return;
+
+        Building* target = nullptr;
+        for (int i = static_cast<int>(building.size()) - 1, steps = 0; i >= 0 && steps < LOOK_BACK; --i, ++steps) {
+            Building& candidate = building[i];
+            if (candidate.texture == texture && candidate.clip == clip) {
+                target = &candidate;
+                break;
+            }
+            if (candidate.Overlaps(lo, hi)) break;
         }
-        DrawBatch* batch = pass.batches.empty() ? nullptr : &pass.batches.back();
-        if (!batch || batch->texture != texture || !(batch->clip == clip)) {
-            pass.batches.push_back(
-                {texture, clip, static_cast<uint32_t>(start), 0, static_cast<uint32_t>(list.indices.size()), 0});
-            batch = &pass.batches.back();
+        if (!target) {
+            building.push_back({texture, clip, lo, hi, {}, {}});
+            target = &building.back();
         }
-        const int base = static_cast<int>(batch->vertexCount);
-        for (size_t i = 0; i < indexCount; ++i) list.indices.push_back(base + indices[i]);
-        batch->vertexCount += static_cast<uint32_t>(vertexCount);
-        batch->indexCount += static_cast<uint32_t>(indexCount);
+        const int base = static_cast<int>(target->vertices.size());
+        target->vertices.insert(target->vertices.end(), scratch.begin(), scratch.end());
+        for (size_t i = 0; i < indexCount; ++i) target->indices.push_back(base + indices[i]);
+        target->lo = glm::min(target->lo, lo);
+        target->hi = glm::max(target->hi, hi);
+    }
+
+    // Writes the batches into the list, in drawing order.
+    void Finish(DrawList& list) {
+        for (Building& batch : building) {
+            pass.batches.push_back({std::move(batch.texture), batch.clip, static_cast<uint32_t>(list.vertices.size()),
+                                    static_cast<uint32_t>(batch.vertices.size()),
+                                    static_cast<uint32_t>(list.indices.size()),
+                                    static_cast<uint32_t>(batch.indices.size())});
+            list.vertices.insert(list.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+            list.indices.insert(list.indices.end(), batch.indices.begin(), batch.indices.end());
+        }
+        building.clear();
     }
 
 private:
-    DrawList& list;
+    struct Building {
+        std::string texture;
+        PixelRect clip;
+        glm::vec2 lo, hi;  // what its triangles can cover, in pixels
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+
+        bool Overlaps(glm::vec2 otherLo, glm::vec2 otherHi) const {
+            return otherLo.x < hi.x && lo.x < otherHi.x && otherLo.y < hi.y && lo.y < otherHi.y;
+        }
+    };
+
     DrawPass& pass;
+    std::vector<Building> building;
+    std::vector<DrawVertex> scratch;
 };
 
 }  // namespace
@@ -395,7 +434,7 @@ void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candi
     glm::mat4 toPixels = camera.WorldToPixels();
     toPixels[3][0] += offset.x;
 
-    PassSink sink(list, pass);
+    PassSink sink(pass);
     for (const Candidate& candidate : drawables) {
         if (!camera.Sees(candidate.drawable->GetObject())) continue;
         PixelRect clip = pass.area;
@@ -407,6 +446,7 @@ void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candi
         sink.toPixels = toPixels * candidate.drawable->GetObject().WorldMatrix();
         candidate.drawable->Emit(sink);
     }
+    sink.Finish(list);
 }
 
 std::vector<Renderer::Candidate> Renderer::Drawables() const {

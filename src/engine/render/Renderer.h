@@ -1,9 +1,10 @@
 // Draws what the cameras see. Each frame (a Phase::Draw hook) it builds a plain-data draw list: the
 // enabled cameras, lowest depth first (cameras drawing into textures before those drawing on the window),
 // each with the active drawables of its layers in the order of Drawable.h, in pixels, clipped and batched
-// by texture. When that list matches the one last presented on the pixel grid, nothing is drawn or
-// presented. With a display the list is rasterised with premultiplied alpha and linear filtering; without
-// one (tests) it is still built and compared, and nothing is rasterised.
+// by texture (triangles join an earlier batch of theirs when nothing drawn in between overlaps them). When that list
+// matches the one last presented on the pixel grid, nothing is drawn or presented. With a display the list is
+// rasterised with premultiplied alpha and linear filtering; without one (tests) it is still built and compared, and
+// nothing is rasterised.
 //
 // A world service: the app attaches its display; tests read the list and the counts.
 #pragma once

@@ -116,10 +116,10 @@ void Scheduler::Stop(RoutineId id) {
     Finish(id, true);
 }
 
-void Scheduler::StopOwnedByObject(Serial object) {
+void Scheduler::StopOwned(Serial Entry::*owner, Serial serial) {
     std::vector<RoutineId> owned;
     for (auto& [id, entry] : entries)
-        if (entry.ownerObject == object) owned.push_back(id);
+        if (entry.*owner == serial) owned.push_back(id);
     for (RoutineId id : owned) {
         auto found = entries.find(id);
         if (found == entries.end()) continue;
@@ -131,20 +131,8 @@ void Scheduler::StopOwnedByObject(Serial object) {
     }
 }
 
-void Scheduler::StopOwnedByComponent(Serial component) {
-    std::vector<RoutineId> owned;
-    for (auto& [id, entry] : entries)
-        if (entry.ownerComponent == component) owned.push_back(id);
-    for (RoutineId id : owned) {
-        auto found = entries.find(id);
-        if (found == entries.end()) continue;
-        if (found->second.running) {
-            found->second.cancelled = true;
-        } else {
-            Finish(id, false);
-        }
-    }
-}
+void Scheduler::StopOwnedByObject(Serial object) { StopOwned(&Entry::ownerObject, object); }
+void Scheduler::StopOwnedByComponent(Serial component) { StopOwned(&Entry::ownerComponent, component); }
 
 void Scheduler::StopAll() {
     while (!entries.empty()) {

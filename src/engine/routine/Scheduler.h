@@ -54,6 +54,8 @@ private:
     // Resumes the routine; when it has ended, finishes it. False when it ended.
     bool Resume(RoutineId id);
     void Finish(RoutineId id, bool wakeParent);
+    // Ends the routines whose owner (object or component, by the member) is `serial`.
+    void StopOwned(Serial Entry::*owner, Serial serial);
     bool Due(const Routine::promise_type& promise, WaitKind pass) const;
     void Pass(WaitKind pass);
 

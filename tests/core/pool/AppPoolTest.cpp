@@ -1,5 +1,6 @@
 #include "core/pool/AppPool.h"
 #include "core/pool/CircularQuene.h"
+#include "core/pool/ObjectRecycler.h"
 #include "core/singleton/Singleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
@@ -95,4 +96,23 @@ TEST(SingletonTest, PersistentFirstStaysAndDuplicatesGo) {
     first.Destroy();
     test.Frame();
     EXPECT_EQ(Manager::Instance(), nullptr);
+}
+
+TEST_F(PoolTest, TheOlderRecyclerReusesInactiveCopiesAndCountsThem) {
+    ObjectRecycler recycler("tileui", 2);
+    recycler.Init(nullptr);
+    std::pair<int, int> counts{-1, -1};
+    Subscription listen = recycler.onObjectRecyclerChanged.Connect([&](int free, int total) {
+        counts = {free, total};
+    });
+    Object* first = recycler.nextFree();
+    EXPECT_EQ(counts, std::make_pair(1, 2));
+    Object* second = recycler.nextFree();
+    Object* third = recycler.nextFree();
+    EXPECT_EQ(counts, std::make_pair(0, 3));
+    recycler.freeObject(*second);
+    EXPECT_EQ(recycler.nextFree(), second);
+    recycler.freeAll();
+    EXPECT_FALSE(first->ActiveSelf() || third->ActiveSelf());
+    EXPECT_EQ(test.World().Service<AppPool>().GetMold("TileUI"), "tileui");
 }

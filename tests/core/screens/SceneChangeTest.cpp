@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "core/CoreSignals.h"
+#include "engine/core/Scenes.h"
 #include "engine/storage/Settings.h"
 
 using namespace screens_test;
@@ -136,4 +137,44 @@ TEST_F(ScreensTest, TheBootRecordIsWrittenOnceAndEveryEntryFlushesTheSettings) {
     EXPECT_FLOAT_EQ(settings.GetFloat("boottime", -1), boot);
     test.Restart();
     EXPECT_EQ(test.World().Service<engine::Settings>().GetInt("marker"), 7);
+}
+
+TEST_F(ScreensTest, ASceneFileChangeLoadsTheNewFileThroughLoadingAndLeavesTheOldOne) {
+    auto& files = test.World().Service<engine::Scenes>();
+    files.Register("Loading", [](engine::World& world) { world.CreateObject("LoadingScreen"); });
+    files.Register("Second", [this](engine::World& world) {
+        engine::Object& main = world.CreateObject("SecondFile");
+        engine::Object& scenes = world.CreateObject("GameScene", &main);
+        AddScreen<RecordingScene>(scenes, "ShopScene", 1);
+        world.CreateObject("PopupWnd", &main);
+        world.CreateObject("UIOverlay", &main);
+    });
+    files.Register("First", [this](engine::World& world) {
+        engine::Object& main = world.CreateObject("FirstFile");
+        engine::Object& scenes = world.CreateObject("GameScene", &main);
+        AddScreen<RecordingScene>(scenes, "MainScene", 1);
+        world.CreateObject("PopupWnd", &main);
+        world.CreateObject("UIOverlay", &main);
+    });
+    files.Load("First");
+    test.Frame();
+    Scene::ChangeTo("MainScene");
+    test.Frame();
+    Heard();
+    Scene::ChangeSceneFile("Second", "ShopScene", std::string("from the menu"));
+    test.Frames(20);
+    ASSERT_NE(Scene::CurrentScene(), nullptr);
+    EXPECT_EQ(Scene::CurrentScene()->Name(), "ShopScene");
+    EXPECT_NE(test.World().FindObject("SecondFile"), nullptr);
+    EXPECT_EQ(test.World().FindObject("FirstFile"), nullptr);
+    EXPECT_EQ(test.World().FindObject("LoadingScreen"), nullptr);
+    EXPECT_EQ(files.ActiveName(), "Second");
+    const auto heard = Heard();
+    EXPECT_NE(std::find_if(heard.begin(), heard.end(),
+                           [](const std::string& line) { return line.rfind("MainScene OnLeaveScene", 0) == 0; }),
+              heard.end());
+    EXPECT_NE(std::find_if(
+                  heard.begin(), heard.end(),
+                  [](const std::string& line) { return line.rfind("ShopScene OnEnterScene from the menu", 0) == 0; }),
+              heard.end());
 }

@@ -120,7 +120,7 @@ TEST_F(RecordsTest, StoredTextOfTheWrongShapeOrTypesLoadsAsANewRecord) {
 TEST_F(RecordsTest, ShortStoredArraysKeepTheirLengthAndAreNeverReachedPastTheirEnd) {
     Store("GameData", R"({"dailyRewardReceived":[true,false],"tutorialCleared":[false,true,true]})");
     Store("Package_0", R"({"collectCount":[4]})");
-    Store("DailyPack_0", R"({"isRewardReceived":[]})");
+    Store("DailyPack_2026_10", R"({"isRewardReceived":[]})");
     Data::DataRoot& tree = Tree();
     auto& game = tree.gameData.record();
     EXPECT_EQ(game.tutorialCleared.size(), 3u);
@@ -143,7 +143,7 @@ TEST_F(RecordsTest, ShortStoredArraysKeepTheirLengthAndAreNeverReachedPastTheirE
     EXPECT_NE(Stored("GameData").find(R"("dailyRewardReceived":[true,false],"tutorialCleared":[false,true,true])"),
               std::string::npos);
     EXPECT_NE(Stored("Package_0").find(R"("collectCount":[4])"), std::string::npos);
-    EXPECT_NE(Stored("DailyPack_0").find(R"("isRewardReceived":[])"), std::string::npos);
+    EXPECT_NE(Stored("DailyPack_2026_10").find(R"("isRewardReceived":[])"), std::string::npos);
 }
 
 TEST_F(RecordsTest, QueriesOverTheTree) {

@@ -175,16 +175,16 @@ TEST_F(DrawListTest, ClipsCutToTheirRectanglesAndDropWhatLiesOutside) {
     Box(5);
     test.Frame();
     const auto& batches = renderer.Current().passes[0].batches;
-    ASSERT_EQ(Drawn(), (std::vector<int>{1, 4, 2, 5}));
+    // 5 covers nothing drawn since 1, so it joins 1's batch.
+    ASSERT_EQ(Drawn(), (std::vector<int>{1, 5, 4, 2}));
     // The screen is 1080 x 1920 at 96 pixels a unit, the world's origin in its middle.
     const PixelRect screen{0, 0, 1080, 1920};
     const PixelRect outer{540, 960 - 96, 192, 192};
     const PixelRect both{540 + 96, 960 - 96, 96, 192};
-    ASSERT_EQ(batches.size(), 4u);
+    ASSERT_EQ(batches.size(), 3u);
     EXPECT_EQ(batches[0].clip, screen);
     EXPECT_EQ(batches[1].clip, both);
     EXPECT_EQ(batches[2].clip, outer);
-    EXPECT_EQ(batches[3].clip, screen);
 }
 
 TEST_F(DrawListTest, TrianglesBatchByTextureInDrawOrder) {
@@ -336,4 +336,29 @@ TEST_F(DrawListTest, ACameraWithARootDrawsOnlyItsSubtree) {
     camera->SetRoot(&screen);
     test.Frame();
     EXPECT_EQ(Drawn(), std::vector<int>{2});
+}
+
+TEST_F(DrawListTest, TrianglesJoinAnEarlierBatchOfTheirTextureOnlyWhenNothingBetweenCoversThem) {
+    struct Case {
+        const char* name;
+        float between;  // x of the B between two A, which lie at -3 and 3
+        std::vector<std::string> textures;
+    };
+    const Case cases[] = {
+        {"apart", 0, {"A.png", "B.png"}},
+        {"overlapping the later A", 2.5f, {"A.png", "B.png", "A.png"}},
+        // The later A may go before a B that covers only the earlier one.
+        {"overlapping the earlier A", -2.5f, {"A.png", "B.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object* made[] = {&Dot("A", {-3, 0, 0}).GetObject(), &Dot("B", {c.between, 0, 0}).GetObject(),
+                          &Dot("A", {3, 0, 0}).GetObject()};
+        test.Frame();
+        std::vector<std::string> textures;
+        for (const auto& batch : renderer.Current().passes[0].batches) textures.push_back(batch.texture);
+        EXPECT_EQ(textures, c.textures);
+        for (Object* object : made) World().Destroy(*object);
+        test.Frame();
+    }
 }
