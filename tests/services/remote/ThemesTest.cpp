@@ -47,6 +47,8 @@ protected:
 
 TEST_F(Themes, ShippedSetsCoverTheFirstThemesAndClampBelow) {
     ASSERT_EQ(sprites->ListCollection.size(), 4u);
+    for (const auto& set : sprites->ListCollection) ASSERT_NE(set, nullptr);
+    for (const auto& background : sprites->ListBgPrefabs) ASSERT_NE(background, nullptr);
     EXPECT_EQ(sprites->GetTile(3)->contentAtlas, "Tiles3");
     EXPECT_EQ(sprites->GetTile(-1)->contentAtlas, "Tiles0");
     EXPECT_EQ(sprites->GetBg(2)->contentAtlas, "Background2");
