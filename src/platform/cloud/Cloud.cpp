@@ -210,6 +210,29 @@ void LocalCloud::Download(const std::string& path, int64_t maxBytes,
     });
 }
 
+void LocalCloud::Upload(const std::string& path, std::string bytes, std::function<void(bool)> done) {
+    bool ok = false;
+    const auto target = Inside(folder, path);
+    if (failing || !target) {
+        engine::Log::Errorf("Cloud upload refused for {}", path);
+    } else {
+        std::error_code made;
+        std::filesystem::create_directories(target->parent_path(), made);
+        std::string error;
+        ok = engine::Files::WriteWhole(*target, bytes, error);
+        if (!ok) engine::Log::Errorf("Cloud upload of {} failed: {}", path, error);
+    }
+    Later([done = std::move(done), ok] {
+        if (done) done(ok);
+    });
+}
+
+std::optional<std::string> LocalCloud::AddressOf(const std::string& path) const {
+    const auto target = Inside(folder, path);
+    if (!target) return std::nullopt;
+    return "file://" + target->string();
+}
+
 void LocalCloud::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& parameter : parameters) values[parameter.name] = ValueOf(parameter);

@@ -59,6 +59,11 @@ public:
     virtual void Download(const std::string& path, int64_t maxBytes,
                           std::function<void(std::optional<std::string> bytes)> done) = 0;
 
+    // Writes the object at `path`, replacing it whole; `done` gets whether it was stored.
+    virtual void Upload(const std::string& path, std::string bytes, std::function<void(bool ok)> done) = 0;
+    // The address the object at `path` is read from; none for a path the storage refuses.
+    virtual std::optional<std::string> AddressOf(const std::string& path) const = 0;
+
     virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) = 0;
     virtual void SetUserId(const std::string& id) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
@@ -113,6 +118,8 @@ public:
     std::string ConfigValue(const std::string& key) const override;
     void Download(const std::string& path, int64_t maxBytes,
                   std::function<void(std::optional<std::string>)> done) override;
+    void Upload(const std::string& path, std::string bytes, std::function<void(bool)> done) override;
+    std::optional<std::string> AddressOf(const std::string& path) const override;
     void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
     void SetUserId(const std::string& id) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;

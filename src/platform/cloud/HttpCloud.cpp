@@ -67,6 +67,16 @@ void HttpCloud::Download(const std::string& path, int64_t maxBytes,
     Get(path, maxBytes, std::move(done));
 }
 
+void HttpCloud::Upload(const std::string& path, std::string, std::function<void(bool)> done) {
+    engine::Log::Errorf("Cloud upload of {} refused: the web storage is read-only", path);
+    local->Upload("", {}, std::move(done));
+}
+
+std::optional<std::string> HttpCloud::AddressOf(const std::string& path) const {
+    if (!SafePath(path)) return std::nullopt;
+    return base + "/" + path;
+}
+
 void HttpCloud::Get(const std::string& path, int64_t maxBytes, std::function<void(std::optional<std::string>)> done) {
     if (!SafePath(path) || maxBytes < 0) {
         engine::Log::Errorf("Cloud request refused for {}", path);

@@ -30,6 +30,9 @@ public:
     std::string ConfigValue(const std::string& key) const override;
     void Download(const std::string& path, int64_t maxBytes,
                   std::function<void(std::optional<std::string>)> done) override;
+    // A web base address is read-only: an upload fails.
+    void Upload(const std::string& path, std::string bytes, std::function<void(bool)> done) override;
+    std::optional<std::string> AddressOf(const std::string& path) const override;
     void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
     void SetUserId(const std::string& id) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;

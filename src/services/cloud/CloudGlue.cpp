@@ -2,8 +2,14 @@
 
 #include "core/platform/Platform.h"
 #include "core/platform/Profile.h"
+#include "core/tasks/TaskManager.h"
 #include "data/storage/ServiceSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
 #include "services/links/OSHelper.h"
 
 namespace {
@@ -76,6 +82,9 @@ void CloudGlue::SetUpServices() {
     Service().SetUserProperty("session_timeout_minutes", std::to_string(SESSION_TIMEOUT_MINUTES));
     // Messages from the service reach no screen here; the topic is only subscribed.
     engine::Log::Infof("Cloud messaging subscribed to topic {}", topic);
+    LogTaskCompletion(TaskOutcome::Completed, "SubscribeAsync");
+    LogTaskCompletion(TaskOutcome::Completed, "RequestPermissionAsync");
+    ToggleTokenOnInit();
 }
 
 void CloudGlue::SignInAnonymous(std::function<void()> onSuccess, std::function<void()> onFail) {
@@ -136,3 +145,146 @@ void CloudGlue::WriteCustomLog(const std::string& s) {
     engine::Log::Info(s);
     Service().CrashLog(s);
 }
+
+std::string CloudGlue::GetUrlFromPath(const std::string& path, std::function<void(bool, std::string)> callback) {
+    auto address = Service().AddressOf(path);
+    const engine::Serial self = Id();
+    // Answered on a later frame, as the service's lookup is.
+    TaskManager::DoNextFrame(
+        [self, callback, address] {
+            if (!Alive(self) || !callback) return;
+            if (address)
+                callback(true, *address);
+            else
+                callback(false, {});
+        },
+        1);
+    return {};
+}
+
+void CloudGlue::GetUrlFromPath(const std::string& path,
+                               std::function<void(bool, std::optional<DownloadData>)> callback) {
+    GetUrlFromPath(path, [path, callback](bool ok, std::string address) {
+        if (!callback) return;
+        if (!ok) {
+            callback(false, std::nullopt);
+            return;
+        }
+        // The folder and file name: the last two segments of the path.
+        const auto last = path.rfind('/');
+        const auto before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+        const std::string local = before == std::string::npos ? path : path.substr(before + 1);
+        callback(true, DownloadData{std::move(address), local});
+    });
+}
+
+void CloudGlue::UploadFileFromPath(const std::string& path, std::string newFile, std::function<void(bool)> callback) {
+    const engine::Serial self = Id();
+    Service().Upload(path, std::move(newFile), [self, callback](bool ok) {
+        if (Alive(self) && callback) callback(ok);
+    });
+}
+
+void CloudGlue::UploadUserDataFromPath(const std::string& path, std::string newFile,
+                                       std::function<void(bool)> callback) {
+    const bool loading = GetWorld().Service<engine::Scenes>().ActiveName() == LOADING_SCENE;
+    if (loading || !IsSignIn()) {
+        if (callback) callback(false);
+        return;
+    }
+    UploadFileFromPath(fmt::format("{}/{}", path, *user), std::move(newFile), std::move(callback));
+}
+
+void CloudGlue::GetUserStorage(const std::string& databaseName, std::function<void(bool, Bytes)> callBack) {
+    if (!IsSignIn()) {
+        if (callBack) callBack(false, std::nullopt);
+        return;
+    }
+    GetUserDataFromStorage(databaseName, *user, std::move(callBack));
+}
+
+void CloudGlue::GetUserDataFromStorage(const std::string& path, const std::string& uid,
+                                       std::function<void(bool, Bytes)> callback) {
+    const engine::Serial self = Id();
+    Service().Download(fmt::format("{}/{}", path, uid), USER_DATA_LIMIT_BYTES, [self, callback](Bytes bytes) {
+        if (!Alive(self) || !callback) return;
+        const bool ok = bytes.has_value();
+        callback(ok, std::move(bytes));
+    });
+}
+
+void CloudGlue::GetUserData(const std::string&, std::function<void(bool, Bytes)> callBack) {
+    if (!IsSignIn() && callBack) callBack(false, std::nullopt);
+}
+
+void CloudGlue::SignInWithFacebook(const std::string& accessToken, bool callDelegate, std::function<void()>) {
+    if (accessToken.empty()) return;
+    engine::Log::Error("Social sign-in failed: no social network is connected to this game");
+    if (callDelegate) OnLoginFacebookCompleted(false);
+}
+
+void CloudGlue::LogoutWithFacebook() {
+    user.reset();
+    OnLogoutFacebookCompleted(true);
+}
+
+void CloudGlue::LogEvent(const std::string& name) { Service().LogEvent(name, {}); }
+void CloudGlue::LogEvent(const std::string& name, const std::string& parameter, int64_t value) {
+    Service().LogEvent(name, {{parameter, value}});
+}
+void CloudGlue::LogEvent(const std::string& name, const std::string& parameter, int value) {
+    Service().LogEvent(name, {{parameter, int64_t{value}}});
+}
+void CloudGlue::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+    Service().LogEvent(name, {{parameter, value}});
+}
+void CloudGlue::LogEvent(const std::string& name, const std::string& parameter, double value) {
+    Service().LogEvent(name, {{parameter, value}});
+}
+void CloudGlue::LogEvent(const std::string& name, const std::vector<platform::EventParameter>& parameters) {
+    Service().LogEvent(name, parameters);
+}
+void CloudGlue::AnalyticsLogin() { LogEvent("login"); }
+void CloudGlue::AnalyticsAppOpen() { LogEvent("app_open"); }
+void CloudGlue::AnalyticSceneOpen(const std::string& sceneName) { LogEvent("OpenScene", "scene_name", sceneName); }
+void CloudGlue::AnalyticsScore(int score) { LogEvent("post_score", "score", score); }
+void CloudGlue::AnalyticsLevelUp(int level, const std::string& parameterCharacter) {
+    LogEvent("level_up", {{"level", int64_t{level}}, {"character", parameterCharacter}});
+}
+void CloudGlue::ResetAnalyticsData() { Service().SetUserId(""); }
+
+void CloudGlue::LogCaughtException() {
+    try {
+        throw std::runtime_error("This exception should be caught");
+    } catch (const std::exception& error) {
+        Service().CrashLog(std::string("Caught: ") + error.what());
+    }
+}
+
+void CloudGlue::ThrowUncaughtException() { throw std::runtime_error("Uncaught exception created from UI."); }
+
+void CloudGlue::ToggleTokenOnInit() {
+    if (!tokenOnInit) tokenOnInit = true;
+    engine::Log::Info("Cloud messaging token registration at start-up is on");
+}
+
+bool CloudGlue::LogTaskCompletion(TaskOutcome outcome, const std::string& operation,
+                                  const std::vector<std::string>& errors) {
+    switch (outcome) {
+        case TaskOutcome::Cancelled: engine::Log::Infof("{} canceled.", operation); return false;
+        case TaskOutcome::Faulted:
+            engine::Log::Infof("{} encounted an error.", operation);
+            for (const auto& error : errors) engine::Log::Info(error);
+            return false;
+        case TaskOutcome::Completed: break;
+    }
+    engine::Log::Infof("{} completed", operation);
+    return true;
+}
+
+void CloudGlue::OnMessageReceived(const std::string& title, const std::string& body) {
+    // Written down only: the message centre does not take these.
+    engine::Log::Infof("Received a new message: {} | {}", title, body);
+}
+
+void CloudGlue::OnTokenReceived() { engine::Log::Info("Received a registration token"); }

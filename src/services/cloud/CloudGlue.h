@@ -8,12 +8,15 @@
 #pragma once
 
 #include "core/singleton/Singleton.h"
+#include "data/remote/Downloads.h"
 #include "data/remote/RemoteCloud.h"
+#include "engine/core/Signal.h"
 #include "platform/cloud/Cloud.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CloudGlue : public Singleton<CloudGlue>, public IRemoteCloud {
 public:
@@ -58,6 +61,54 @@ public:
     void SetUserIdCrashReport(const std::string& id);
     void WriteCustomLog(const std::string& s);
 
+    // Storage and user data.
+    static constexpr int64_t USER_DATA_LIMIT_BYTES = 1 << 20;
+    static constexpr const char* LOADING_SCENE = "Loading";
+    // Answers "" at once; the address follows through the callback.
+    std::string GetUrlFromPath(const std::string& path, std::function<void(bool, std::string)> callback);
+    void GetUrlFromPath(const std::string& path, std::function<void(bool, std::optional<DownloadData>)> callback);
+    void UploadFileFromPath(const std::string& path, std::string newFile, std::function<void(bool)> callback);
+    // Not while the loading scene runs, and only signed in: under "<path>/<user id>".
+    void UploadUserDataFromPath(const std::string& path, std::string newFile, std::function<void(bool)> callback);
+    void GetUserStorage(const std::string& databaseName, std::function<void(bool, Bytes)> callBack);
+    void GetUserDataFromStorage(const std::string& path, const std::string& uid,
+                                std::function<void(bool, Bytes)> callback);
+    // Signed out: false; signed in, the user record has no reader here and nothing follows.
+    void GetUserData(const std::string& databaseName, std::function<void(bool, Bytes)> callBack);
+
+    // The social network's sign-in. There is no social network here, so a token never signs in.
+    engine::Signal<bool> OnLoginFacebookCompleted;
+    engine::Signal<bool> OnLogoutFacebookCompleted;
+    void SignInWithFacebook(const std::string& accessToken, bool callDelegate, std::function<void()> OnCompleteSync);
+    void LogoutWithFacebook();
+
+    // Analytics wrappers over the service's events.
+    void LogEvent(const std::string& name);
+    void LogEvent(const std::string& name, const std::string& parameter, int64_t value);
+    void LogEvent(const std::string& name, const std::string& parameter, int value);
+    void LogEvent(const std::string& name, const std::string& parameter, const std::string& value);
+    void LogEvent(const std::string& name, const std::string& parameter, double value);
+    void LogEvent(const std::string& name, const std::vector<platform::EventParameter>& parameters);
+    void AnalyticsLogin();
+    void AnalyticsAppOpen();
+    void AnalyticSceneOpen(const std::string& sceneName);
+    void AnalyticsScore(int score);
+    void AnalyticsLevelUp(int level, const std::string& parameterCharacter);
+    void ResetAnalyticsData();
+
+    // Crash-report test helpers.
+    void LogCaughtException();
+    [[noreturn]] void ThrowUncaughtException();
+
+    // Messaging: token registration at start-up, and whether a messaging task completed.
+    enum class TaskOutcome { Completed, Cancelled, Faulted };
+    void ToggleTokenOnInit();
+    bool TokenOnInit() const { return tokenOnInit; }
+    static bool LogTaskCompletion(TaskOutcome outcome, const std::string& operation,
+                                  const std::vector<std::string>& errors = {});
+    virtual void OnMessageReceived(const std::string& title, const std::string& body);
+    virtual void OnTokenReceived();
+
     const std::string& Topic() const { return topic; }
     platform::DependencyStatus LastStatus() const { return dependencyStatus; }
     bool Initializing() const { return cloudInitializing; }
@@ -68,6 +119,7 @@ private:
 
     std::string topic = DEFAULT_TOPIC;
     std::optional<std::string> user;
+    bool tokenOnInit = false;
     bool cloudInitialized = false;
     bool cloudInitializing = false;
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;

@@ -134,4 +134,30 @@ TEST_F(Glue, LevelCrashKeyHoldsTheLevelText) {
     EXPECT_EQ(Records("crash_key").at(0)["value"], "2 : 14");
 }
 
+TEST_F(Glue, UserDataLivesUnderTheUserAndNeedsASignIn) {
+    std::optional<bool> stored;
+    glue.UploadUserDataFromPath("saves", "progress", [&](bool ok) { stored = ok; });
+    EXPECT_EQ(stored, false);  // not signed in: refused at once
+
+    glue.SignInAnonymous({}, {});
+    test.Frames(1);
+    stored.reset();
+    glue.UploadUserDataFromPath("saves", "progress", [&](bool ok) { stored = ok; });
+    test.Frames(1);
+    EXPECT_EQ(stored, true);
+    EXPECT_TRUE(std::filesystem::exists(CloudFolder() / "saves" / platform::LocalCloud::LOCAL_USER_ID));
+
+    CloudGlue::Bytes read;
+    glue.GetUserStorage("saves", [&](bool, CloudGlue::Bytes bytes) { read = std::move(bytes); });
+    test.Frames(1);
+    EXPECT_EQ(read, "progress");
+
+    std::optional<DownloadData> data;
+    glue.GetUrlFromPath("assetbundle/Android/tile4", [&](bool, std::optional<DownloadData> found) { data = found; });
+    test.Frames(2);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->local, "Android/tile4");
+    EXPECT_EQ(data->url, "file://" + (CloudFolder() / "assetbundle/Android/tile4").string());
+}
+
 }  // namespace
