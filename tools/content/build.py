@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 from builder import Builder, ContentError  # noqa: E402
 
 # Each step is a module beside this file with a function build(builder).
-STEPS = ["files", "art", "sound", "levels"]
+STEPS = ["files", "art", "sound", "levels", "themes"]
 
 
 def main(arguments):
