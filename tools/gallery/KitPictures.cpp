@@ -95,7 +95,7 @@ void BuildPager(World& world) {
     view.SetAnchoredPosition({0, 60});
     view.GetObject().SetActive(false);
     engine::RectTransform& content = engine::MakeRect(view.GetObject(), "Content");
-    const char* titles[] = {"Bamboo Grove", "Lotus Pond", "Misty Peaks"};
+    const char* titles[] = {"Bamboo Grove", "Cherry Blossom", "Lotus Pond"};
     const char* cards[] = {"Chapters/Chapter0", "Chapters/Chapter1", "Chapters/Chapter2"};
     for (int i = 0; i < 3; ++i) {
         auto page = engine::MakeImage(content.GetObject(), "Page" + std::to_string(i), "Skin/Panel",
