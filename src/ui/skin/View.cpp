@@ -149,13 +149,13 @@ View& View::Icon(const std::string& name, const std::string& sprite, glm::vec2 s
     return *this;
 }
 
-engine::Object& View::MakeButton(engine::Object& holder, const ButtonSpec& spec, glm::vec2 size) {
-    auto image = engine::MakeImage(holder, spec.name, skin::ButtonSprite(spec.colour), engine::SpriteKind::Sliced);
+engine::Object& View::MakeButton(engine::Object& holder, const ButtonSetup& button, glm::vec2 size) {
+    auto image = engine::MakeImage(holder, button.name, skin::ButtonSprite(button.colour), engine::SpriteKind::Sliced);
     Centre(image.rect, size);
     auto& item = image.object.Add<TouchItem>();
-    image.object.Add<PressLook>(skin::ButtonSprite(spec.colour), skin::ButtonSprite(spec.colour, true));
+    image.object.Add<PressLook>(skin::ButtonSprite(button.colour), skin::ButtonSprite(button.colour, true));
     TapGuard check = guard;
-    auto onClick = spec.onClick;
+    auto onClick = button.onClick;
     item.onClick.ConnectForever([check, onClick, &item] {
         if (check && !check(item)) return;
         SoundHelper::Play("click");
@@ -163,18 +163,18 @@ engine::Object& View::MakeButton(engine::Object& holder, const ButtonSpec& spec,
     });
     // The label sits on the face above the lip; an icon goes before it, the pair centred.
     constexpr float LIP = 8;
-    auto label = engine::MakeLabel(image.object, "Label", spec.label);
-    skin::StyleText(label.text, skin::TEXT_BUTTON, skin::WHITE, skin::ButtonOutline(spec.colour));
+    auto label = engine::MakeLabel(image.object, "Label", button.label);
+    skin::StyleText(label.text, skin::TEXT_BUTTON, skin::WHITE, skin::ButtonOutline(button.colour));
     label.text.SetWrap(false);
-    const float iconWidth = spec.icon.empty() ? 0 : skin::BUTTON_ICON + skin::SPACE_S;
+    const float iconWidth = button.icon.empty() ? 0 : skin::BUTTON_ICON + skin::SPACE_S;
     const float room = size.x - 2 * skin::SPACE_M - iconWidth;
     const float textWidth = std::min(room, std::max(label.text.PreferredSize().x, 1.f));
     label.text.SetBestFit(true, skin::TEXT_SMALL);
     const float left = -(iconWidth + textWidth) / 2;
     Centre(label.rect, {textWidth, size.y - 2 * LIP}, {left + iconWidth + textWidth / 2, LIP / 2});
     label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
-    if (!spec.icon.empty()) {
-        auto icon = engine::MakeImage(image.object, "Icon", spec.icon);
+    if (!button.icon.empty()) {
+        auto icon = engine::MakeImage(image.object, "Icon", button.icon);
         Centre(icon.rect, {skin::BUTTON_ICON, skin::BUTTON_ICON}, {left + skin::BUTTON_ICON / 2, LIP / 2});
         icon.rect.SetPointerTarget(false);
         icon.object.SetLocalPosition(icon.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
@@ -191,7 +191,7 @@ View& View::Button(const std::string& name, const std::string& label, std::funct
     return *this;
 }
 
-View& View::Buttons(std::vector<ButtonSpec> row) {
+View& View::Buttons(std::vector<ButtonSetup> row) {
     if (row.empty()) return *this;
     const float count = static_cast<float>(row.size());
     const float each = std::min(skin::BUTTON_WIDTH, (ContentWidth() - (count - 1) * skin::SPACE_M) / count);

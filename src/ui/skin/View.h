@@ -31,7 +31,7 @@ class TouchItem;
 // Whether a tap on this control may act now.
 using TapGuard = std::function<bool(const TouchItem& tapped)>;
 
-struct ButtonSpec {
+struct ButtonSetup {
     std::string name;
     std::string label;
     std::function<void()> onClick;
@@ -54,7 +54,7 @@ public:
     View& Button(const std::string& name, const std::string& label, std::function<void()> onClick,
                  skin::ButtonColour colour = skin::ButtonColour::Blue, const std::string& icon = {});
     // Buttons side by side, sharing the panel's width.
-    View& Buttons(std::vector<ButtonSpec> row);
+    View& Buttons(std::vector<ButtonSetup> row);
     // A label on the left and a switch on the right.
     View& Switch(const std::string& name, const std::string& label, bool on, std::function<void(bool)> onChange);
     // A bar filled to `fraction` (0..1), gold when `gold`.
@@ -78,7 +78,7 @@ public:
 private:
     engine::Object& Container() const;
     engine::RectTransform& Place(const std::string& name, glm::vec2 size);
-    engine::Object& MakeButton(engine::Object& parent, const ButtonSpec& spec, glm::vec2 size);
+    engine::Object& MakeButton(engine::Object& parent, const ButtonSetup& button, glm::vec2 size);
     void Grow();
 
     engine::ObjectRef parent;
