@@ -1,5 +1,11 @@
 #include "platform/native/Native.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -40,8 +46,25 @@ void LocalActivityIndicator::Stop() {
 }
 
 bool LocalLinks::Open(const std::string& address) {
-    engine::Log::Infof("Link (local, not opened): {}", address);
+    // An unset link opens nothing; only web, mail and local folder addresses are handed to the desktop.
+    static constexpr std::string_view SCHEMES[] = {"https://", "http://", "mailto:", "file://"};
+    if (address.empty()) return false;
+    const bool known = std::any_of(std::begin(SCHEMES), std::end(SCHEMES),
+                                   [&](std::string_view scheme) { return address.rfind(scheme, 0) == 0; });
+    if (!known) {
+        engine::Log::Warningf("Link not opened, not a web, mail or folder address: {}", address);
+        return false;
+    }
     opened.push_back(address);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (world && world->Config().headless) {
+        engine::Log::Infof("Link (no window, not opened): {}", address);
+        return true;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        engine::Log::Warningf("Link {} could not be opened: {}", address, SDL_GetError());
+        return false;
+    }
     return true;
 }
 
