@@ -1,5 +1,13 @@
 #include "data/remote/DataSprites.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
 #include "data/bundles/ContentBundle.h"
 #include "data/remote/Downloads.h"
 #include "engine/content/Content.h"
@@ -104,6 +112,36 @@ std::shared_ptr<const ContentBundle> DataSprites::OpenLocal(int Id) {
     return bundle;
 }
 
+namespace {
+
+// Hands a downloaded atlas to the engine under `atlasName`, so that its sprites draw from the download:
+// the picture goes to the renderer as a run-time picture, the index to the sprite atlases.
+void HandToEngine(const ThemeAtlas& atlas, const std::string& atlasName) {
+    if (!atlas.picture) return;
+    SDL_RWops* source = SDL_RWFromConstMem(atlas.picture->data(), static_cast<int>(atlas.picture->size()));
+    SDL_Surface* decoded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (!decoded) {
+        engine::Log::Errorf("The picture of {} cannot be decoded: {}", atlasName, IMG_GetError());
+        return;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return;
+    const std::string picture = "#download/" + atlasName;
+    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(pixels.data() + static_cast<size_t>(row) * rgba->w * 4,
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(row) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    engine::World& world = engine::World::Current();
+    world.Service<engine::Renderer>().SetPicture(picture, rgba->w, rgba->h, pixels.data());
+    world.Service<engine::SpriteAtlases>().Add(atlasName, atlas.index.dump(), picture);
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
 DataSprites::TileSet DataSprites::GetTile(int Id) {
     if (Id < static_cast<int>(ListCollection.size()))
         return ListCollection.empty() ? nullptr : ListCollection[std::clamp(Id, 0, int(ListCollection.size()) - 1)];
@@ -115,6 +153,7 @@ DataSprites::TileSet DataSprites::GetTile(int Id) {
         engine::Log::Error("ngon");
         return nullptr;
     }
+    HandToEngine(*set, "Tiles" + std::to_string(Id));
     ListCollectionAssetBundle[Id] = set;
     return set;
 }
@@ -127,6 +166,7 @@ DataSprites::Background DataSprites::GetBg(int Id) {
     if (!bundle) return nullptr;
     auto background = AtlasFrom(*bundle, std::to_string(Id), Id);
     if (!background) engine::Log::Error("Object null");
+    if (background) HandToEngine(*background, "Background" + std::to_string(Id));
     // A missing background is remembered, so the file is not opened for it again.
     ListBgAssetBundle[Id] = background;
     return background;

@@ -26,46 +26,61 @@ glm::vec2 Pair(const nlohmann::json& value) { return {value.at(0).get<float>(), 
 
 SpriteAtlases::SpriteAtlases() = default;
 
+std::shared_ptr<SpriteAtlases::Atlas> SpriteAtlases::Parse(const std::string& atlasName, const std::string& text,
+                                                           const std::string& picture) {
+    const auto json = nlohmann::json::parse(text);
+    auto made = std::make_shared<Atlas>();
+    const glm::vec2 atlasSize = Pair(json.at("size"));
+    for (const auto& [name, entry] : json.at("sprites").items()) {
+        auto frame = std::make_shared<SpriteFrame>();
+        frame->texture = picture;
+        frame->atlasSize = atlasSize;
+        const auto& rect = entry.at("rect");
+        frame->rect = {rect.at(0).get<float>(), rect.at(1).get<float>(), rect.at(2).get<float>(),
+                       rect.at(3).get<float>()};
+        frame->size = entry.contains("size") ? Pair(entry["size"]) : glm::vec2(frame->rect.width, frame->rect.height);
+        if (entry.contains("border")) {
+            const auto& border = entry["border"];
+            frame->border = {border.at(0).get<float>(), border.at(1).get<float>(), border.at(2).get<float>(),
+                             border.at(3).get<float>()};
+        }
+        // The index gives the pivot as a pixel from the top left.
+        if (entry.contains("pivot")) {
+            const glm::vec2 pixel = Pair(entry["pivot"]);
+            frame->pivot = {pixel.x / frame->size.x, 1 - pixel.y / frame->size.y};
+        }
+        if (frame->size.x <= 0 || frame->size.y <= 0 || atlasSize.x <= 0 || atlasSize.y <= 0)
+            throw std::invalid_argument("sprite " + name + " has no size");
+        made->frames.emplace(atlasName + "/" + name, std::move(frame));
+    }
+    return made;
+}
+
 std::shared_ptr<const SpriteAtlases::Atlas> SpriteAtlases::Load(const std::string& atlasName) {
     if (auto found = atlases.find(atlasName); found != atlases.end()) return found->second;
     const std::string index = atlasName + ".json";
-    const std::string picture = atlasName + ".png";
     std::shared_ptr<Atlas> atlas;
     if (auto text = World::Current().Service<Content>().ReadText(index)) {
         try {
-            const auto json = nlohmann::json::parse(*text);
-            auto made = std::make_shared<Atlas>();
-            const glm::vec2 atlasSize = Pair(json.at("size"));
-            for (const auto& [name, entry] : json.at("sprites").items()) {
-                auto frame = std::make_shared<SpriteFrame>();
-                frame->texture = picture;
-                frame->atlasSize = atlasSize;
-                const auto& rect = entry.at("rect");
-                frame->rect = {rect.at(0).get<float>(), rect.at(1).get<float>(), rect.at(2).get<float>(),
-                               rect.at(3).get<float>()};
-                frame->size =
-                    entry.contains("size") ? Pair(entry["size"]) : glm::vec2(frame->rect.width, frame->rect.height);
-                if (entry.contains("border")) {
-                    const auto& border = entry["border"];
-                    frame->border = {border.at(0).get<float>(), border.at(1).get<float>(), border.at(2).get<float>(),
-                                     border.at(3).get<float>()};
-                }
-                // The index gives the pivot as a pixel from the top left.
-                if (entry.contains("pivot")) {
-                    const glm::vec2 pixel = Pair(entry["pivot"]);
-                    frame->pivot = {pixel.x / frame->size.x, 1 - pixel.y / frame->size.y};
-                }
-                if (frame->size.x <= 0 || frame->size.y <= 0 || atlasSize.x <= 0 || atlasSize.y <= 0)
-                    throw std::invalid_argument("sprite " + name + " has no size");
-                made->frames.emplace(atlasName + "/" + name, std::move(frame));
-            }
-            atlas = std::move(made);
+            atlas = Parse(atlasName, *text, atlasName + ".png");
         } catch (const std::exception& error) {
             Log::Errorf("Atlas {} cannot be read: {}", index, error.what());
         }
     }
     atlases.emplace(atlasName, atlas);
     return atlas;
+}
+
+bool SpriteAtlases::Add(const std::string& atlasName, const std::string& indexText, const std::string& pictureName) {
+    try {
+        atlases[atlasName] = Parse(atlasName, indexText, pictureName);
+    } catch (const std::exception& error) {
+        Log::Errorf("Atlas {} cannot be read: {}", atlasName, error.what());
+        return false;
+    }
+    for (auto reported_ = reported.begin(); reported_ != reported.end();)
+        reported_ = reported_->rfind(atlasName + "/", 0) == 0 ? reported.erase(reported_) : std::next(reported_);
+    return true;
 }
 
 std::shared_ptr<const SpriteFrame> SpriteAtlases::Find(const std::string& name) {

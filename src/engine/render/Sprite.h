@@ -28,10 +28,16 @@ class SpriteAtlases {
 public:
     SpriteAtlases();
     std::shared_ptr<const SpriteFrame> Find(const std::string& name);
+    // An atlas that is not content (a downloaded theme): its index text and the name of the picture the
+    // renderer holds for it (Renderer::SetPicture). It replaces an atlas of that name; false when the index
+    // does not read.
+    bool Add(const std::string& atlasName, const std::string& indexText, const std::string& pictureName);
 
 private:
     struct Atlas;
     std::shared_ptr<const Atlas> Load(const std::string& atlasName);
+    static std::shared_ptr<Atlas> Parse(const std::string& atlasName, const std::string& text,
+                                        const std::string& picture);
 
     std::unordered_map<std::string, std::shared_ptr<const Atlas>> atlases;
     std::unordered_set<std::string> reported;

@@ -1,6 +1,7 @@
 // Tile themes: the shipped ones, and themes 4 and 5 downloaded from the cloud folder shipped with the game.
 #include "data/remote/DataSprites.h"
 #include "data/remote/Downloads.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "services/cloud/CloudGlue.h"
 #include "services/testing/ServicesFixture.h"
@@ -82,6 +83,15 @@ TEST_F(Themes, DownloadedThemeIsKeptOpenedOnceAndDrawsItsTiles) {
     const auto* pixel = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
     EXPECT_EQ(pixel[3], 255);
     SDL_FreeSurface(picture);
+
+    // Its sprites now draw from the downloaded picture, which the renderer holds.
+    const auto frame = test.World().Service<engine::SpriteAtlases>().Find("Tiles4/tile_1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->texture, "#download/Tiles4");
+    EXPECT_EQ(frame->rect.x, static_cast<float>((*rect)[0]));
+    const auto background = test.World().Service<engine::SpriteAtlases>().Find("Background4/bg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->texture, "#download/Background4");
 }
 
 TEST_F(Themes, ADownloadThatIsNoThemeLeavesTheGoodFile) {
