@@ -66,7 +66,6 @@ std::string WithLineBreaks(std::string_view line) {
     return out;
 }
 
-
 std::vector<std::string> ReadCells(std::string_view line) {
     std::vector<std::string> cells;
     size_t at = 0;
