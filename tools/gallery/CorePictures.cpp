@@ -1,5 +1,6 @@
 // Pictures of the core framework's effects: the transitions' covers and the popup entrance in flight.
 #include "Gallery.h"
+#include "GalleryScreens.h"
 
 #include "core/screens/Handlers.h"
 #include "core/screens/PopupAnimation.h"
@@ -66,23 +67,14 @@ public:
     void OnEnterPopup(const engine::Any&) override {}
 };
 
-class SampleScene : public SceneHandler {
-public:
-    void OnEnterScene(const engine::Any&) override {}
-};
-
 // The popup stack showing a popup that flies in from below, caught on its way.
 const gallery::Register entrance(
     "PopupAnimation-entrance",
     [](engine::World& world) {
-        engine::Object& main = world.CreateObject("MainScene");
-        engine::Object& scenes = world.CreateObject("GameScene", &main);
-        engine::Object& board = world.CreateObject("PlayScene", &scenes);
-        board.Add<SampleScene>();
+        engine::Object& board = gallery::MainSceneWithPlayScene(world);
         SceneCamera(world, board).SetDepth(1);
         Backdrop(world, board);
-        world.CreateObject("UIOverlay", &main);
-        engine::Object& popups = world.CreateObject("PopupWnd", &main);
+        engine::Object& popups = *world.FindObject("PopupWnd");
         engine::Object& popup = world.CreateObject("SamplePopup", &popups);
         popup.Add<SamplePopup>();
         auto& camera = world.CreateObject("cam", &popup).Add<engine::Camera>();
@@ -115,6 +107,6 @@ const gallery::Register entrance(
         Korvane::Scene::ChangeTo("PlayScene");
         Korvane::Scene::ShowPopup("SamplePopup");
     },
-    0.12);
+    0.08);
 
 }  // namespace

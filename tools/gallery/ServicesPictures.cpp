@@ -2,6 +2,7 @@
 // AdInterstitial.png, AdRewarded.png), the store's confirmation sheet (StoreSheet.png), an alert drawn in
 // the window (AlertPopup.png) and the rating popup (RatePopup.png), each over a board of theme 0.
 #include "Gallery.h"
+#include "GalleryScreens.h"
 
 #include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
@@ -26,19 +27,9 @@ constexpr int OPEN_AFTER_FRAMES = 3;
 constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
 
-class BoardScene : public SceneHandler {
-public:
-    void OnEnterScene(const engine::Any& /*param*/) override {}
-};
-
 // The play scene behind: its background and a few rows of tiles.
 void PlayBehind(World& world) {
-    Object& main = world.CreateObject("MainScene");
-    Object& scenes = world.CreateObject("GameScene", &main);
-    world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
-    Object& play = world.CreateObject("PlayScene", &scenes);
-    play.Add<BoardScene>();
+    Object& play = gallery::MainSceneWithPlayScene(world);
     auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
     camera.SetFillsWindow(true);

@@ -2,6 +2,7 @@
 // popup frame (UiKitPopup.png), the toast and both busy indicators, and for each tile theme its faces and
 // a stacked board, free and dimmed, on its background (Tiles-<theme>.png).
 #include "Gallery.h"
+#include "GalleryScreens.h"
 
 #include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
@@ -144,20 +145,9 @@ void BuildTiles(World& world, int theme) {
     }
 }
 
-// A scene handler that only takes the scene manager's messages.
-class SampleScene : public SceneHandler {
-public:
-    void OnEnterScene(const engine::Any& /*param*/) override {}
-};
-
 // A screen behind the popups, as the player would see it: the theme's board under its camera.
 void PlayBehind(World& world) {
-    Object& main = world.CreateObject("MainScene");
-    Object& scenes = world.CreateObject("GameScene", &main);
-    world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
-    Object& play = world.CreateObject("PlayScene", &scenes);
-    play.Add<SampleScene>();
+    Object& play = gallery::MainSceneWithPlayScene(world);
     auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
     camera.SetCullingMask(~(1u << BACKGROUND_LAYER));

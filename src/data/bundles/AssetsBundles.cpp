@@ -85,15 +85,9 @@ bool ReadPlatform(const Json& json, TzvPlatformBundleInfo& info) {
 }  // namespace
 
 std::optional<VrxAssetBundleConfigInfo> VrxAssetBundleConfigInfo::Parse(std::string_view text, std::string& reason) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        reason = "not JSON";
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        reason = "not a JSON object";
-        return std::nullopt;
-    }
+    const auto parsed = json_fields::ParseObject(text, reason);
+    if (!parsed) return std::nullopt;
+    const Json& json = *parsed;
     VrxAssetBundleConfigInfo config;
     if (auto wait = json.find("TimeWaitConnect"); wait != json.end()) {
         if (!wait->is_number()) {

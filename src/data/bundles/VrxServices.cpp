@@ -45,15 +45,9 @@ bool ReadAppInfo(const Json& json, VrxConfigAppInfo& info) {
 }  // namespace
 
 std::optional<VrxCoreMobileInfo> VrxCoreMobileInfo::Parse(std::string_view text, std::string& reason) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        reason = "not JSON";
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        reason = "not a JSON object";
-        return std::nullopt;
-    }
+    const auto parsed = json_fields::ParseObject(text, reason);
+    if (!parsed) return std::nullopt;
+    const Json& json = *parsed;
     VrxCoreMobileInfo info;
     if (auto found = json.find("IsEnableLog"); found != json.end() && !json_fields::Take(*found, info.IsEnableLog)) {
         reason = "IsEnableLog is not true or false";

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,20 @@ inline bool Take(const Json& value, std::string& out) {
     if (!value.is_string()) return false;
     out = value.get<std::string>();
     return true;
+}
+
+// The text as a JSON object; none, with the reason, when it is not JSON or not an object.
+inline std::optional<Json> ParseObject(std::string_view text, std::string& reason) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        reason = "not JSON";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        reason = "not a JSON object";
+        return std::nullopt;
+    }
+    return json;
 }
 
 inline bool Take(const Json& value, NullableString& out) {
