@@ -33,8 +33,7 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, std
     if (!context) return std::nullopt;
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
     const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.data());
-    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1)
-        return std::nullopt;
+    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) != 1) return std::nullopt;
     EVP_CIPHER_CTX_set_padding(context.get(), 0);
     std::string output(input.size() + Encryptor::BLOCK_BYTES, '\0');
     auto* out = reinterpret_cast<unsigned char*>(output.data());

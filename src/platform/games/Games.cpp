@@ -135,12 +135,10 @@ void LocalGameServices::Save() {
     Json achievementsJson = Json::object();
     for (const auto& [id, progress] : achievements) achievementsJson[id] = progress;
     json["achievements"] = achievementsJson;
-    json["stats"] = Json{{"churnProbability", stats.churnProbability},
-                         {"daysSinceLastPlayed", stats.daysSinceLastPlayed},
-                         {"numberOfPurchases", stats.numberOfPurchases},
-                         {"numberOfSessions", stats.numberOfSessions},
-                         {"sessionPercentile", stats.sessionPercentile},
-                         {"spendPercentile", stats.spendPercentile}};
+    json["stats"] =
+        Json{{"churnProbability", stats.churnProbability},   {"daysSinceLastPlayed", stats.daysSinceLastPlayed},
+             {"numberOfPurchases", stats.numberOfPurchases}, {"numberOfSessions", stats.numberOfSessions},
+             {"sessionPercentile", stats.sessionPercentile}, {"spendPercentile", stats.spendPercentile}};
     world.Service<engine::Files>().Write(FILE_NAME, json.dump());
 }
 

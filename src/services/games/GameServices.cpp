@@ -109,9 +109,8 @@ void SocialPlatformContext::SendPlayerStatData() {
             engine::Log::Info("SocialPlatformContext.SendPlayerStatData : Fail");
             return;
         }
-        const std::string text =
-            StatText(stats.churnProbability, stats.daysSinceLastPlayed, stats.numberOfPurchases,
-                     stats.numberOfSessions, stats.sessionPercentile, stats.spendPercentile);
+        const std::string text = StatText(stats.churnProbability, stats.daysSinceLastPlayed, stats.numberOfPurchases,
+                                          stats.numberOfSessions, stats.sessionPercentile, stats.spendPercentile);
         LoggingSystem::logEvent(EVENT_PLAYER_STAT, {Games().LocalUserId(), text});
         engine::Log::Info("SocialPlatformContext.SendPlayerStatData : " + text);
     });
@@ -196,8 +195,8 @@ void GameCenter::GetMyRank(LeaderboardNames board, std::function<void(GameCenter
         if (failure) failure();
         return;
     }
-    Games().LoadRank(found->platformId, [success = std::move(success), failure = std::move(failure)](
-                                            std::optional<platform::PlayerRank> rank) {
+    Games().LoadRank(found->platformId, [success = std::move(success),
+                                         failure = std::move(failure)](std::optional<platform::PlayerRank> rank) {
         if (!rank) {
             if (failure) failure();
             return;
@@ -339,9 +338,8 @@ void SocialInfoReporter::SyncLeaderBoard() {
         const std::string key = SYNC_LEADERBOARD + board.id;
         if (!DataHelper::HasKey(key)) continue;
         const auto score = static_cast<int64_t>(std::trunc(DataHelper::GetFloat(key)));
-        ReportScore(score, board.id, [key](bool ok) {
-            engine::Log::Info("LeaderBoard Report " + key + (ok ? " Success." : " Fail."));
-        });
+        ReportScore(score, board.id,
+                    [key](bool ok) { engine::Log::Info("LeaderBoard Report " + key + (ok ? " Success." : " Fail.")); });
     }
 }
 

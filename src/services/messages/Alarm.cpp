@@ -50,9 +50,8 @@ std::optional<std::vector<AlarmEntry>> ReadList(const std::string& text) {
         AlarmEntry entry;
         std::string date;
         if (!one.is_object() || !json_fields::Field(one, "index", entry.index) ||
-            !json_fields::Field(one, "owner", entry.owner) ||
-            !json_fields::Field(one, "title", entry.title) || !json_fields::Field(one, "msg", entry.msg) ||
-            !json_fields::Field(one, "date", date))
+            !json_fields::Field(one, "owner", entry.owner) || !json_fields::Field(one, "title", entry.title) ||
+            !json_fields::Field(one, "msg", entry.msg) || !json_fields::Field(one, "date", date))
             return std::nullopt;
         const auto moment = Dates::ParseUtc(date);
         if (!moment) return std::nullopt;
