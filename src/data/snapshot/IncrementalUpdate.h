@@ -7,7 +7,7 @@
 
 class IncrementalUpdate {
 public:
-    // The stored string of the installation day, "yyyy-MM-dd..." in UTC.
+    // The platform context's install moment, "yyyy-MM-ddTHH:mm:ssZ" in UTC.
     static constexpr const char* KEY_INSTALLED = "installed";
 
     // True once the device's day for the feature `id` has come (UTC days).

@@ -47,6 +47,8 @@ engine::Routine ControlCenter::CoRegisterCloudMessageReceived() {
     if (!Platform::CheckAndFixedCloud()) Debugger::Log("ControlCenter: the cloud service is not usable");
 }
 
+void ControlCenter::GetControlCenterInfo() { EnsureStarted(); }
+
 void ControlCenter::InvokeMessageCallback(const Msg& msg) {
     EnsureStarted();
     if (!State().arrived.Empty())

@@ -44,7 +44,8 @@ public:
     static engine::Signal<const Msg&>& OnMessageArrived();
     static Data& data();
 
-    static void GetControlCenterInfo() {}
+    // Fetches nothing: no message source is connected. Starts the readiness wait on first use.
+    static void GetControlCenterInfo();
     static void InvokeMessageCallback(const Msg& msg);
     // The alert of a message; "OK" uses it. A message that can show nothing opens no alert.
     static void ShowAlert(const Msg& msg);

@@ -111,11 +111,11 @@ TEST_F(LoginData, StoredBytesCannotChooseTheType) {
 
 TEST_F(LoginData, AStagedFeatureComesOnItsOwnDay) {
     const std::string today = Dates::UtcDay(Dates::Now());
-    DataHelper::SetString(IncrementalUpdate::KEY_INSTALLED, today + " 08:00:00");
+    DataHelper::SetString(IncrementalUpdate::KEY_INSTALLED, today + "T08:00:00Z");
     EXPECT_TRUE(IncrementalUpdate::IsActive("feature_a", 7));
 
     // Installed earlier: a day 0 to 6 days ahead, kept from then on.
-    DataHelper::SetString(IncrementalUpdate::KEY_INSTALLED, "2020-01-01 08:00:00");
+    DataHelper::SetString(IncrementalUpdate::KEY_INSTALLED, "2020-01-01T08:00:00Z");
     const int seed = IncrementalUpdate::GetSeedIdx(7);
     ASSERT_GE(seed, 0);
     ASSERT_LT(seed, 7);

@@ -59,6 +59,13 @@ TEST_F(Messages, TheAlertShowsTheGiftAndOkGrantsItOnce) {
     // A used message grants nothing again.
     EXPECT_FALSE(ControlCenter::UseMessage(Gift("m1", "hint", "3")));
     EXPECT_EQ(Korvane::Wallet::GetItemCount("hint"), 3);
+
+    // Cancelled, the alert grants nothing and leaves the message unused.
+    Alerts().SetAnswer(false);
+    ControlCenter::ShowAlert(Gift("m2", "hint", "2"));
+    test.Frame();
+    EXPECT_EQ(Korvane::Wallet::GetItemCount("hint"), 3);
+    EXPECT_FALSE(ControlCenter::IsUsed("m2"));
 }
 
 TEST_F(Messages, WhatTheAlertAndTheGrantDoByMessage) {
