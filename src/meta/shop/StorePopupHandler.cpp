@@ -183,10 +183,10 @@ void StorePopupHandler::RefreshStrip() {
         engine::Object* card = strip[theme].Get();
         if (!card) continue;
         const ThemeState state = profile ? ThemeBook::StateOf(static_cast<int>(theme), *profile) : ThemeState::Owned;
-        SetMark(*card, "Cursor", static_cast<int>(theme) == TempId);
-        SetMark(*card, "Owned", state == ThemeState::Owned && static_cast<int>(theme) == ThemeBook::Selected());
-        SetMark(*card, "Lock", state == ThemeState::Locked);
-        SetMark(*card, "Download", state == ThemeState::Downloadable);
+        SetMark(*card, "MarkCursor", static_cast<int>(theme) == TempId);
+        SetMark(*card, "MarkInUse", state == ThemeState::Owned && static_cast<int>(theme) == ThemeBook::Selected());
+        SetMark(*card, "MarkLock", state == ThemeState::Locked);
+        SetMark(*card, "MarkDownload", state == ThemeState::Downloadable);
     }
 }
 

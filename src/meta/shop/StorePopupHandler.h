@@ -39,7 +39,8 @@ public:
     engine::ObjectRef Lock;
     engine::ObjectRef Download;
     engine::ObjectRef Selected;
-    // One small preview per theme, each with its marks: "Cursor", "Owned", "Lock", "Download".
+    // One small preview per theme, each with its marks: "MarkCursor", "MarkInUse", "MarkLock",
+    // "MarkDownload".
     std::vector<engine::ObjectRef> strip;
 
     // The tabs and the page each shows.

@@ -207,13 +207,13 @@ void ThemesPage(Shop& shop, StorePopupHandler& handler, Object& page) {
         const float x = (theme - (count - 1) / 2.f) * step;
         auto& thumb = Box(page, "Theme" + std::to_string(theme), {x, y}, {THUMB_W, THUMB_H});
         Object& card = thumb.GetObject();
-        Picture(card, "Cursor", "Shop/Ring", {0, THUMB_H / 2}, {THUMB_W + 24, THUMB_H + 24}, true);
-        Picture(card, "Image", ThemeBook::Preview(theme), {0, THUMB_H / 2}, {THUMB_W, THUMB_H});
-        auto& locked = Box(card, "Lock", {0, THUMB_H / 2}, {THUMB_W, THUMB_H});
+        Picture(card, "MarkCursor", "Shop/Ring", {0, THUMB_H / 2}, {THUMB_W + 24, THUMB_H + 24}, true);
+        Picture(card, "Thumb", ThemeBook::Preview(theme), {0, THUMB_H / 2}, {THUMB_W, THUMB_H});
+        auto& locked = Box(card, "MarkLock", {0, THUMB_H / 2}, {THUMB_W, THUMB_H});
         Picture(locked.GetObject(), "Shade", "Shop/Shade", {0, THUMB_H / 2}, {THUMB_W, THUMB_H}, true);
         Picture(locked.GetObject(), "Icon", "Icons/Lock", {0, THUMB_H / 2}, {60, 60});
-        Picture(card, "Download", "Shop/DownloadBadge", {THUMB_W / 2 - 10, 14}, {56, 56});
-        auto& owned = Box(card, "Owned", {THUMB_W / 2 - 10, 14}, {56, 56});
+        Picture(card, "MarkDownload", "Shop/DownloadBadge", {THUMB_W / 2 - 10, 14}, {56, 56});
+        auto& owned = Box(card, "MarkInUse", {THUMB_W / 2 - 10, 14}, {56, 56});
         Picture(owned.GetObject(), "Badge", "Shop/Badge", {0, 28}, {56, 56});
         Picture(owned.GetObject(), "Check", "Icons/Check", {0, 28}, {40, 40});
         handler.strip.push_back(&card);
@@ -274,6 +274,7 @@ void Tab(Shop& shop, Object& row, const std::string& name, const std::string& te
     tab.Refresh();
     Picture(tab.GetObject(), "Icon", icon, {-width / 2 + 64, TAB_HEIGHT / 2 + 4}, {72, 72});
     Label(tab.GetObject(), "Label", text, {36, TAB_HEIGHT / 2 + 4}, {width - 130, 56}, skin::TEXT_BODY);
+    tab.SetPointerTarget(true);
     auto& item = tab.GetObject().Add<TouchItem>();
     const size_t index = shop.tabs.size();
     shop.tabs.emplace_back(&tab.GetObject(), &page);
@@ -351,7 +352,7 @@ void MakeSuccessPopup() {
     Object& holder = frame.view.Last();
     Picture(holder, "Frame", "Skin/Inset", {0, (PREVIEW_H + 36) / 2}, {PREVIEW_W + 36, PREVIEW_H + 36}, true);
     handler.ImgBgDemo =
-        &Picture(holder, "Image", ThemeBook::Preview(0), {0, (PREVIEW_H + 36) / 2}, {PREVIEW_W, PREVIEW_H});
+        &Picture(holder, "NewTheme", ThemeBook::Preview(0), {0, (PREVIEW_H + 36) / 2}, {PREVIEW_W, PREVIEW_H});
     frame.view.Text("Message", "The theme is yours. It is on your board now.")
         .Button(
             "OK", "OK",
