@@ -207,7 +207,7 @@ ConsentWorld& ConsentWorld::Make(engine::Object& overlay) {
          {"PrivacyLink", "Privacy", Call(handle, &ConsentWorld::OnClickPrivacyPolicyLink), skin::ButtonColour::Grey}});
     view.Button("PartnersLink", "Our ad partners",
                 Call(handle, &ConsentWorld::OnClickAdvertisingNetworksAndTheirPartnersLink), skin::ButtonColour::Grey);
-    view.Text("Label", WithCompany(LABEL, Consent::Settings()));
+    view.Text("TermsLabel", WithCompany(LABEL, Consent::Settings()));
     self.termsOfServiceLabel = view.Last().Get<engine::TextRenderer>();
     IOSSwitch& toggle = SwitchRow(view, "AgreeTerms", "I agree");
     self.termsOfServiceToggle = &toggle;
@@ -275,7 +275,7 @@ ConsentTargetingAds& ConsentTargetingAds::Make(engine::Object& overlay) {
     engine::Handle<ConsentTargetingAds> handle(&self);
     View view(screen);
     view.Panel("Panel", PANEL_WIDTH).Title("Ad choices").Icon("Shield", "Shop/Shield", {200, 200});
-    view.Text("Label", WithCompany(LABEL, Consent::Settings()));
+    view.Text("TermsLabel", WithCompany(LABEL, Consent::Settings()));
     self.termsOfServiceLabel = view.Last().Get<engine::TextRenderer>();
     IOSSwitch& toggle = SwitchRow(view, "TargetingAds", "Ads that suit me");
     self.targetingAdsToggle = &toggle;

@@ -31,7 +31,7 @@ struct ConsentSetting {
 class Consent : public engine::Component {
 public:
     static constexpr const char* SETTINGS_ASSET = "Config/ConsentSettings.json";
-    static constexpr const char* OVERLAY = "Consent";
+    static constexpr const char* OVERLAY = "ConsentOverlay";
     static constexpr int CAMERA_DEPTH = 90;
 
     engine::Handle<ConsentWorld> consentWorld;

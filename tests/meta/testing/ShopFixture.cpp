@@ -82,7 +82,6 @@ void ShopFixture::Start(const StoreCatalogue& catalogue) {
 }
 
 void ShopFixture::Restart(const StoreCatalogue& catalogue) {
-    if (Data::DataRoot* root = DataContainer::Root()) root->gameData.SaveContext();
     Stored().Save();
     test.Restart();
     needCoinOpenings = 0;

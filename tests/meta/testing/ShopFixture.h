@@ -28,8 +28,8 @@ protected:
 
     // Builds the main scene and enters the play scene; `catalogue` is what the shop lists.
     void Start(const StoreCatalogue& catalogue = {});
-    // As the game does on leaving: the game data and the stored settings are written; the profile is
-    // not, so what survives was written at once.
+    // As the scene manager does at every screen change, the stored settings are written first; nothing
+    // else is, so what survives was saved when it changed.
     void Restart(const StoreCatalogue& catalogue = {});
     // Sets a service setting for the next start.
     void SetServiceSetting(const std::string& key, const std::string& value);
