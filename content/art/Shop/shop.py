@@ -213,17 +213,22 @@ def cloud():
     return glyph(CLOUD)
 
 
-def bell():
-    """A small golden bell, for reminders."""
-    defs = (linear("gold", [(0, "#fff3a0"), (0.5, "#ffc928"), (1, "#d08000")]) + blur("sh", 2.5))
-    shape = ("M64,18 C44,18 34,34 34,52 L34,74 L24,90 L104,90 L94,74 L94,52 C94,34 84,18 64,18 Z")
-    body = ('<ellipse cx="64" cy="118" rx="34" ry="5" fill="#2a1405" opacity="0.28" filter="url(#sh)"/>'
-            '<circle cx="64" cy="100" r="12" fill="#c07a00" stroke="#8a4800" stroke-width="3"/>'
-            f'<path d="{shape}" fill="url(#gold)" stroke="#8a4800" stroke-width="4" stroke-linejoin="round"/>'
-            '<circle cx="64" cy="14" r="7" fill="url(#gold)" stroke="#8a4800" stroke-width="3"/>'
-            '<path d="M44,50 C44,38 50,30 58,27" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity="0.75"/>'
-            '<rect x="30" y="84" width="68" height="8" rx="4" fill="#8a4800" opacity="0.35"/>')
-    return svg(128, 128, body, defs)
+def bell_glyph():
+    d = ("M64,16 C46,16 36,32 36,50 L36,72 L26,88 L102,88 L92,72 L92,50 C92,32 82,16 64,16 Z "
+         "M52,94 L76,94 C76,104 70,110 64,110 C58,110 52,104 52,94 Z")
+    return glyph(d)
+
+
+def disc():
+    """A glossy blue disc under a white glyph, for the rows of the settings."""
+    s = 112
+    top, bottom, lip, edge = BLUE
+    defs = linear("f", [(0, top), (1, bottom)]) + linear("g", [(0, "#ffffff", 0.75), (1, "#ffffff", 0)]) + blur("sh", 3)
+    body = (f'<circle cx="56" cy="60" r="50" fill="#0d2a4a" opacity="0.3" filter="url(#sh)"/>'
+            f'<circle cx="56" cy="58" r="50" fill="{lip}"/>'
+            f'<circle cx="56" cy="54" r="50" fill="url(#f)" stroke="{edge}" stroke-width="3"/>'
+            f'<ellipse cx="56" cy="28" rx="32" ry="16" fill="url(#g)"/>')
+    return svg(s, s, body, defs)
 
 
 def mail():
@@ -254,7 +259,8 @@ def sprites():
     yield "Download", download()
     yield "DownloadBadge", download_badge()
     yield "Cloud", cloud()
-    yield "Bell", bell()
+    yield "BellGlyph", bell_glyph()
+    yield "Disc", disc()
     yield "Mail", mail()
     yield "Shield", shield()
     yield "Heart", heart()

@@ -34,10 +34,20 @@ CoinViewItem& CoinViewItem::Attach(engine::Object& counter, bool opensShop) {
     item.opensShop = opensShop;
     if (Korvane::Wallet::IsValid()) item.OnUpdateCoin();
     if (!opensShop) return item;
-    auto plus = engine::MakeImage(counter, "Plus", "Icons/Plus");
+    auto plus = engine::MakeImage(counter, "Plus", "Skin/BadgeGreen");
     plus.rect.Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-PLUS_SIZE / 2 - PLUS_INSET, 0}, {PLUS_SIZE, PLUS_SIZE});
     plus.rect.SetPointerTarget(false);
     plus.object.SetLocalPosition(plus.object.LocalPosition() + glm::vec3(0, 0, -0.02f));
+    auto sign = engine::MakeImage(plus.object, "Sign", "Icons/Plus");
+    sign.rect.SetSizeDelta({PLUS_SIZE * 0.7f, PLUS_SIZE * 0.7f});
+    sign.rect.SetPointerTarget(false);
+    sign.object.SetLocalPosition(sign.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
+    // The number keeps clear of the plus.
+    if (engine::Object* value = counter.FindInDescendants("Value"))
+        if (auto* rect = value->Get<engine::RectTransform>()) {
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - glm::vec2(PLUS_SIZE / 2, 0));
+            rect->SetSizeDelta(rect->SizeDelta() - glm::vec2(PLUS_SIZE, 0));
+        }
     item.buttonPlusImage = &plus.object;
     if (auto* rect = counter.Get<engine::RectTransform>()) rect->SetPointerTarget(true);
     auto& touch = counter.Add<TouchItem>();

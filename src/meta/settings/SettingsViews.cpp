@@ -61,8 +61,9 @@ engine::TextRenderer* TextOf(Object& object) { return object.GetInChildren<engin
 IOSSwitch& SwitchRow(Object& group, const std::string& name, const std::string& label, const std::string& icon, float y,
                      engine::Handle<engine::SpriteRenderer>* image) {
     auto& row = cardkit::Box(group, name + "Row", {0, y}, {CONTENT - 40, ROW});
-    auto& picture =
-        cardkit::Picture(row.GetObject(), "Icon", icon, {-(CONTENT - 40) / 2 + ICON / 2 + 16, ROW / 2}, {ICON, ICON});
+    const glm::vec2 at{-(CONTENT - 40) / 2 + ICON / 2 + 16, ROW / 2};
+    cardkit::Picture(row.GetObject(), "Disc", "Shop/Disc", at, {ICON + 8, ICON + 8});
+    auto& picture = cardkit::Picture(row.GetObject(), "Icon", icon, at + glm::vec2(0, -2), {ICON - 24, ICON - 24});
     if (image) *image = &picture;
     auto& text = cardkit::Label(row.GetObject(), "Label", label, {-40, ROW / 2}, {CONTENT - 40 - 2 * ICON - 300, 60},
                                 skin::TEXT_BODY);
@@ -90,7 +91,7 @@ void MakeSettingPopup() {
     Object& group = frame.view.Last();
     IOSSwitch& music = SwitchRow(group, "Music", "Music", "Icons/Music", 20 + ROW / 2, &handler.ImgMusic);
     IOSSwitch& sound = SwitchRow(group, "Sound", "Sound", "Icons/Sound", 20 + ROW * 1.5f, &handler.ImgSound);
-    IOSSwitch& notify = SwitchRow(group, "Notification", "Reminders", "Shop/Bell", 20 + ROW * 2.5f, nullptr);
+    IOSSwitch& notify = SwitchRow(group, "Notification", "Reminders", "Shop/BellGlyph", 20 + ROW * 2.5f, nullptr);
     music.onChanged.ConnectForever([self](bool) {
         if (auto* h = self.Get()) h->OnClickMusicToggle();
     });

@@ -111,6 +111,10 @@ void StorePopupHandler::SetPriceUi() {
         if (auto* text = txtCoinAmount[row].Get())
             if (config && row < config->listShopCoin.size())
                 text->SetText(std::to_string(config->listShopCoin[row].amount));
+    for (const auto& [price, row] : txtBoosterPrice)
+        if (auto* text = price.Get())
+            if (config && row < static_cast<int>(config->listPowerUp.size()))
+                text->SetText(std::to_string(config->listPowerUp[row].price));
     IAPManager* iap = IAPManager::Instance();
     for (size_t item = 0; item < txtCoinShopPrice.size(); ++item)
         if (auto* text = txtCoinShopPrice[item].Get())

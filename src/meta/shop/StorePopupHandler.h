@@ -30,6 +30,8 @@ public:
     engine::Handle<PopupFrame> frame;
     std::vector<engine::Handle<engine::TextRenderer>> txtCoinAmount;     // coin row i's amount
     std::vector<engine::Handle<engine::TextRenderer>> txtCoinShopPrice;  // purchase item i's price
+    // A booster's price in coins and the Power-Up row it reads.
+    std::vector<std::pair<engine::Handle<engine::TextRenderer>, int>> txtBoosterPrice;
     engine::ObjectRef BtnRestore;
     engine::ObjectRef BtnRemoveAds;
     engine::ObjectRef RemoveAdsOwned;  // the mark that shows in its place once ads are removed

@@ -33,11 +33,11 @@ using engine::Object;
 constexpr float PANEL_WIDTH = 1000;
 constexpr float CONTENT = PANEL_WIDTH - 2 * (skin::PANEL_RIM + skin::SPACE_S);
 constexpr float TAB_HEIGHT = 120;
-constexpr float PAGE_HEIGHT = 1130;
+constexpr float PAGE_HEIGHT = 1190;
 constexpr float GAP = 24;
-constexpr float CARD_HEIGHT = 340;
-constexpr float PRICE_HEIGHT = 116;
-constexpr float AD_CARD_HEIGHT = 230;
+constexpr float CARD_HEIGHT = 370;
+constexpr float PRICE_HEIGHT = 110;
+constexpr float AD_CARD_HEIGHT = 210;
 constexpr float PREVIEW_W = 420, PREVIEW_H = 588;
 constexpr float THUMB_W = 104, THUMB_H = 146;
 constexpr float ARROW = 140;
@@ -104,9 +104,9 @@ void CoinCard(Shop& shop, StorePopupHandler& handler, Object& page, const CoinPa
     Object& holder = card.GetObject();
     Picture(holder, "Back", pack.tag ? "Skin/CellHighlight" : "Skin/Cell", {0, CARD_HEIGHT / 2}, {width, CARD_HEIGHT},
             true);
-    Picture(holder, "Pile", pack.pile, {0, 110}, {220, 180});
-    auto& amount = Label(holder, "Amount", "", {18, 222}, {width - 80, 56}, skin::TEXT_BODY);
-    Picture(holder, "Coin", "Icons/Coin", {-width / 2 + 46, 222}, {52, 52});
+    Picture(holder, "Pile", pack.pile, {0, 104}, {220, 180});
+    auto& amount = Label(holder, "Amount", "", {22, 214}, {width - 90, 54}, skin::TEXT_BODY);
+    Picture(holder, "Coin", "Icons/Coin", {-width / 2 + 44, 214}, {50, 50});
     const int row = pack.number - 1;
     if (row >= static_cast<int>(handler.txtCoinAmount.size())) handler.txtCoinAmount.resize(row + 1);
     handler.txtCoinAmount[row] = &amount;
@@ -133,8 +133,8 @@ void CoinsPage(Shop& shop, StorePopupHandler& handler, Object& page) {
     Object& holder = card.GetObject();
     Picture(holder, "Back", "Skin/Cell", {0, AD_CARD_HEIGHT / 2}, {CONTENT, AD_CARD_HEIGHT}, true);
     Picture(holder, "NoAds", "Shop/NoAds", {-CONTENT / 2 + 110, AD_CARD_HEIGHT / 2 - 4}, {170, 170});
-    Label(holder, "Title", "Remove ads", {-40, 62}, {340, 60}, skin::TEXT_BUTTON);
-    Label(holder, "Line", "No banners and no breaks between levels", {-40, 140}, {340, 100}, skin::TEXT_SMALL);
+    Label(holder, "Title", "Remove ads", {-20, 62}, {400, 60}, skin::TEXT_BUTTON);
+    Label(holder, "Line", "No banners and no breaks between levels", {-20, 140}, {400, 96}, skin::TEXT_SMALL);
     auto& price = BuyButton(shop, holder, "BuyRemoveAds", StoreItem::Type::REMOVE_ADS, 0,
                             {CONTENT / 2 - 140, AD_CARD_HEIGHT / 2 - 4}, {240, PRICE_HEIGHT}, "");
     handler.txtCoinShopPrice[0] = &price;
@@ -230,13 +230,15 @@ void ItemsPage(Shop& shop, const StoreCatalogue& catalogue, Object& page) {
             Object& holder = box.GetObject();
             Picture(holder, "Back", "Skin/Cell", {0, ROW / 2}, {CONTENT, ROW}, true);
             Picture(holder, "Icon", row.icon, {-CONTENT / 2 + 80, ROW / 2 - 4}, {100, 100});
-            Label(holder, "Title", row.title, {-110, 50}, {380, 52}, skin::TEXT_BODY);
-            Label(holder, "Line", row.line, {-110, 100}, {380, 44}, skin::TEXT_SMALL);
+            Label(holder, "Title", row.title, {-60, 50}, {420, 52}, skin::TEXT_BODY);
+            Label(holder, "Line", row.line, {-60, 100}, {420, 44}, skin::TEXT_SMALL);
             const StoreItem::Booster* booster = StoreItem::BoosterOf(row.kind);
             const bool priced = config && booster && booster->row < static_cast<int>(config->listPowerUp.size());
-            const std::string price = priced ? std::to_string(config->listPowerUp[booster->row].price) : "-";
-            BuyButton(shop, holder, row.button, row.kind, 0, {CONTENT / 2 - 130, ROW / 2 - 4}, {220, PRICE_HEIGHT},
-                      price, "Icons/Coin");
+            const std::string price = priced ? std::to_string(config->listPowerUp[booster->row].price) : "999";
+            auto& label = BuyButton(shop, holder, row.button, row.kind, 0, {CONTENT / 2 - 130, ROW / 2 - 4},
+                                    {220, PRICE_HEIGHT}, price, "Icons/Coin");
+            if (StorePopupHandler* handler = shop.handler.Get())
+                handler->txtBoosterPrice.emplace_back(&label, booster ? booster->row : 0);
             y += ROW + GAP / 2;
         }
     }
@@ -250,7 +252,7 @@ void ItemsPage(Shop& shop, const StoreCatalogue& catalogue, Object& page) {
                 Box(page, name + "Card", {-CONTENT / 2 + width / 2 + row * (width + GAP), y}, {width, CARD_HEIGHT});
             Object& holder = box.GetObject();
             Picture(holder, "Back", "Skin/CellHighlight", {0, CARD_HEIGHT / 2}, {width, CARD_HEIGHT}, true);
-            Picture(holder, "Gift", "Icons/Gift", {0, 90}, {140, 140});
+            Picture(holder, "Gift", "Icons/Gift", {0, 84}, {140, 140});
             Label(holder, "Amount",
                   std::to_string(bundle.coin) + " coins + " + std::to_string(bundle.hint) + " of each", {0, 198},
                   {width - 40, 56}, skin::TEXT_SMALL);

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -201,12 +202,22 @@ ConsentWorld& ConsentWorld::Make(engine::Object& overlay) {
     engine::Handle<ConsentWorld> handle(&self);
     View view(screen);
     view.Panel("Panel", PANEL_WIDTH).Title("Welcome!").Icon("Logo", "Logo/Logo", {320, 320});
-    view.Text("Message", "Before you play, please read our terms and our privacy policy.");
-    view.Buttons(
-        {{"TermsLink", "Terms", Call(handle, &ConsentWorld::OnClickTermsOfSercvicesLink), skin::ButtonColour::Grey},
-         {"PrivacyLink", "Privacy", Call(handle, &ConsentWorld::OnClickPrivacyPolicyLink), skin::ButtonColour::Grey}});
-    view.Button("PartnersLink", "Our ad partners",
-                Call(handle, &ConsentWorld::OnClickAdvertisingNetworksAndTheirPartnersLink), skin::ButtonColour::Grey);
+    // Only the links that are set have a button.
+    const ConsentSetting& settings = Consent::Settings();
+    std::vector<ButtonSetup> links;
+    if (!settings.termsOfServiceURL.empty())
+        links.push_back(
+            {"TermsLink", "Terms", Call(handle, &ConsentWorld::OnClickTermsOfSercvicesLink), skin::ButtonColour::Grey});
+    if (!settings.privacyPolicyURL.empty())
+        links.push_back({"PrivacyLink", "Privacy", Call(handle, &ConsentWorld::OnClickPrivacyPolicyLink),
+                         skin::ButtonColour::Grey});
+    if (!settings.advertisingPartnersURL.empty())
+        links.push_back({"PartnersLink", "Ad partners",
+                         Call(handle, &ConsentWorld::OnClickAdvertisingNetworksAndTheirPartnersLink),
+                         skin::ButtonColour::Grey});
+    view.Text("Message", links.empty() ? "Welcome to Lumora Mahjong! Please accept our terms to start playing."
+                                       : "Before you play, please read our terms and our privacy policy.");
+    if (!links.empty()) view.Buttons(std::move(links));
     view.Text("TermsLabel", WithCompany(LABEL, Consent::Settings()));
     self.termsOfServiceLabel = view.Last().Get<engine::TextRenderer>();
     IOSSwitch& toggle = SwitchRow(view, "AgreeTerms", "I agree");
@@ -282,10 +293,15 @@ ConsentTargetingAds& ConsentTargetingAds::Make(engine::Object& overlay) {
     toggle.onChanged.ConnectForever([handle](bool) {
         if (ConsentTargetingAds* screen = handle.Get()) screen->OnClickTargetingAdsToggle();
     });
-    view.Buttons(
-        {{"PartnersLink", "Ad partners",
-          Call(handle, &ConsentTargetingAds::OnClickAdvertisingNetworksAndTheirPartnersLink), skin::ButtonColour::Grey},
-         {"HereLink", "Privacy", Call(handle, &ConsentTargetingAds::OnClickHereLink), skin::ButtonColour::Grey}});
+    std::vector<ButtonSetup> links;
+    if (!Consent::Settings().advertisingPartnersURL.empty())
+        links.push_back({"PartnersLink", "Ad partners",
+                         Call(handle, &ConsentTargetingAds::OnClickAdvertisingNetworksAndTheirPartnersLink),
+                         skin::ButtonColour::Grey});
+    if (!Consent::Settings().privacyPolicyURL.empty())
+        links.push_back(
+            {"HereLink", "Privacy", Call(handle, &ConsentTargetingAds::OnClickHereLink), skin::ButtonColour::Grey});
+    if (!links.empty()) view.Buttons(std::move(links));
     view.Button("Save", "Save", Call(handle, &ConsentTargetingAds::OnClickSaveButton), skin::ButtonColour::Green);
     screen.SetActive(false);
     return self;
