@@ -127,6 +127,8 @@ void StorePopupHandler::CheckRemoveAds() {
     if (engine::Object* button = BtnRemoveAds.Get()) {
         if (auto* item = button->Get<TouchItem>()) item->SetInteractable(!removed);
         CommonFunc::ActivateBtn(button, !removed);
+        // Bought, the price gives way to the mark that says so.
+        button->SetActive(!removed);
     }
     SetActive(RemoveAdsOwned, removed);
 }

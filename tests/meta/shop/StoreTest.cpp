@@ -55,6 +55,7 @@ TEST_F(Store, TheAdRemovalIsWrittenAtOnceAndARestoreBringsItBack) {
     BuyThroughSheet("BuyRemoveAds", true);
     EXPECT_TRUE(Profile().isRemoveAds);
     EXPECT_FALSE(Interactable("BuyRemoveAds"));
+    EXPECT_NE(Find("Owned"), nullptr);
     EXPECT_EQ(Toast(), Toast::WithIcons("Purchased!"));
 
     Restart();
