@@ -7,6 +7,7 @@
 #include "core/platform/Platform.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
+#include "engine/core/Scenes.h"
 #include "platform/native/Native.h"
 #include "services/consent/Consent.h"
 #include "services/links/OSHelper.h"
@@ -70,6 +71,17 @@ TEST_F(Settings, EachSwitchIsStoredAtOnceAndShownAgainAfterARestart) {
     EXPECT_TRUE(Setting().isMusicOn);
     EXPECT_TRUE(SoundHelper::EnableBGM());
     EXPECT_EQ(IconOf("MusicRow"), "Icons/Music");
+}
+
+TEST_F(Settings, MusicSwitchedBackOnPlaysAgain) {
+    test.World().Service<engine::Scenes>().SetActiveName("MainScene");
+    SoundHelper::PlayBGM(SettingPopupHandler::MUSIC_CLIP);
+    Open(SETTINGS);
+    Press("Music");
+    test.Advance(1s);
+    EXPECT_FALSE(SoundHelper::IsPlaying(SettingPopupHandler::MUSIC_CLIP));
+    Press("Music");
+    EXPECT_TRUE(SoundHelper::IsPlaying(SettingPopupHandler::MUSIC_CLIP));
 }
 
 TEST_F(Settings, ButtonsOfUnsetLinksAreLeftOffAndSetOnesOpenTheirPages) {
