@@ -253,9 +253,10 @@ void ItemsPage(Shop& shop, const StoreCatalogue& catalogue, Object& page) {
             Object& holder = box.GetObject();
             Picture(holder, "Back", "Skin/CellHighlight", {0, CARD_HEIGHT / 2}, {width, CARD_HEIGHT}, true);
             Picture(holder, "Gift", "Icons/Gift", {0, 84}, {140, 140});
-            Label(holder, "Amount",
-                  std::to_string(bundle.coin) + " coins + " + std::to_string(bundle.hint) + " of each", {0, 198},
-                  {width - 40, 56}, skin::TEXT_SMALL);
+            Label(holder, "Amount", std::to_string(bundle.coin) + " coins", {0, 176}, {width - 40, 50},
+                  skin::TEXT_BODY);
+            Label(holder, "Boosters", "+" + std::to_string(bundle.hint) + " of each booster", {0, 222},
+                  {width - 40, 44}, skin::TEXT_SMALL);
             const IAPItem item = row == 0 ? IAPItem::bundlekitten : IAPItem::bundlesuper;
             auto& price = BuyButton(shop, holder, name.c_str(),
                                     row == 0 ? StoreItem::Type::ITEMKITTENPACKAGE : StoreItem::Type::ITEMSUPERPACKAGE,
