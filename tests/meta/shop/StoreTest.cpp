@@ -80,9 +80,14 @@ TEST_F(Store, TheAdRemovalIsWrittenAtOnceAndARestoreBringsItBack) {
     EXPECT_TRUE(Profile().isRemoveAds);
 }
 
-TEST_F(Store, ARestoreThatCannotReachTheStoreSaysSo) {
-    platform::Store::Get().Local()->SetUnavailable(true);
+TEST_F(Store, ARestoreWithNothingToBringBackOrNoStoreSaysSo) {
     Open(SHOP);
+    ASSERT_TRUE(driver.Press("Restore"));
+    test.Advance(1s);
+    EXPECT_EQ(Toast(), Toast::WithIcons("NothingToRestore"));
+    WaitOutToast();
+
+    platform::Store::Get().Local()->SetUnavailable(true);
     ASSERT_TRUE(driver.Press("Restore"));
     test.Advance(1s);
     EXPECT_EQ(Toast(), Toast::WithIcons("RestoreFailed"));
