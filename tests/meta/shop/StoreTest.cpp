@@ -8,7 +8,9 @@
 #include "data/profile/DataGameSave.h"
 #include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
+#include "platform/ads/Ads.h"
 #include "platform/store/Store.h"
+#include "services/ads/AdManager.h"
 #include "ui/messages/Toast.h"
 
 using namespace std::chrono_literals;
@@ -51,9 +53,13 @@ TEST_F(Store, ACoinPackIsBoughtOnConfirmAndNothingHappensOnCancel) {
 }
 
 TEST_F(Store, TheAdRemovalIsWrittenAtOnceAndARestoreBringsItBack) {
+    AdManager::Instance()->ShowBanner();
+    test.Advance(1s);
+    ASSERT_TRUE(platform::Ads::Get().Local()->BannerVisible());
     Open(SHOP);
     BuyThroughSheet("BuyRemoveAds", true);
     EXPECT_TRUE(Profile().isRemoveAds);
+    EXPECT_FALSE(platform::Ads::Get().Local()->BannerVisible());
     EXPECT_FALSE(Interactable("BuyRemoveAds"));
     EXPECT_NE(Find("Owned"), nullptr);
     EXPECT_EQ(Toast(), Toast::WithIcons("Purchased!"));

@@ -15,6 +15,7 @@
 #include "data/wallet/Wallet.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/cloud/CloudGlue.h"
 #include "services/purchases/IAPConfig.h"
@@ -56,6 +57,7 @@ void ShopFixture::Start(const StoreCatalogue& catalogue) {
     Carry<DataSprites>("Sprites");
     Carry<CoinManager>("CoinManager");
     Carry<AnalyticsManager>("Tracking");
+    Carry<AdManager>("Ads");
     Carry<IAPManager>("IAP").IsDebug = false;
     Carry<ServicePresenter>("ServicePresenter");
     DataGameSave::CheckInit();
