@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/settings/SettingsViews.h"
+#include "meta/shop/StorePopupView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -77,6 +79,9 @@ void BuildMainScene(engine::World& world) {
     world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
+    MakeStorePopup();
+    MakeSuccessPopup();
+    MakeSettingsAndDialogs();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
