@@ -1,0 +1,3 @@
+#include "play/popups/ClearPopupView.h"
+
+void MakeLevelEndPopups() {}

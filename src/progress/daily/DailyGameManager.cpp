@@ -1,0 +1,1 @@
+#include "progress/daily/DailyGameManager.h"
