@@ -26,6 +26,10 @@
 namespace board {
 class Level;
 }
+namespace Data {
+class Level;
+class Package;
+}  // namespace Data
 struct ClearPopupView;
 
 class ClearPopupHandler : public PopupHandler {
@@ -92,19 +96,25 @@ public:
     engine::Handle<ClearPopupView> view;
 
 private:
-    void RequestInterstitial();
-    void ReadLevel();
+    void RequestInterstitial(bool daily);
+    void ReadLevel(const engine::Any& param);
     void SaveLevelData();
     void SavePackageClearData();
-    void Claim(const std::string& event, const std::string& result, bool next);
-    void GrantPrizes();
+    void Claim(const char* event, const std::string& result, bool next);
+    // Grants the coins and the gift, and writes them; false when this clear pays nothing.
+    bool GrantPrizes();
+    void ShowCoinText(int coins, int giftCount);
     std::string ReplayResult() const;
     bool MayClaim() const;
     static engine::Routine CoPlayClearSound(engine::Handle<ClearPopupHandler> self, int stars);
     static engine::Routine CoPlayClearEffect(engine::Handle<ClearPopupHandler> self, int stars);
     static engine::Routine CoCountUp(engine::Handle<ClearPopupHandler> self);
-    static engine::Routine CoGatherPrizes(engine::Handle<ClearPopupHandler> self, std::string result);
+    static engine::Routine CoGatherPrizes(engine::Handle<ClearPopupHandler> self, std::string result, bool paid);
+
+    static Data::Level* LevelData(const PlayedLevel& level, bool daily);
+    static Data::Package* PackageData(int packNum);
 
     int remainTime = 0;
-    bool alreadyPaid = false;  // this level's end was paid by an earlier opening of the same game
+    // Openings stacked by one ending: the first one counts, and a button closes them all.
+    int openings = 0;
 };

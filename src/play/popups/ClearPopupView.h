@@ -39,11 +39,12 @@ struct ClearPopupView : engine::Component {
 
     engine::Handle<engine::TextRenderer> lvNumTitle, TxtTitleScore, TxtScore, TxtTitleBest, TxtBest, TxtCoin, TxtReplay,
         coinCounter;
-    engine::ObjectRef ObjLevel, ObjDaily, ObjNew, ObjBoardTile, BtnLevel, BtnDaily, Btnx3, coinViewItem, coinIcon,
-        giftIcon;
+    engine::ObjectRef ObjLevel, ObjDaily, ObjNew, ObjBoardTile, BtnLevel, BtnDaily, Btnx3, coinViewItem, coinIcon, rays;
     engine::Handle<AnimIcon> Btnx3Anim;
-    engine::Handle<engine::ParticleSystem> flowerEffect;
+    // The confetti over the popup (the "flower effect"), in four colours.
+    std::array<engine::Handle<engine::ParticleSystem>, 4> confetti;
     std::array<engine::ObjectRef, STARS> stars;
+    std::array<float, STARS> starScales{1, 1, 1};
     std::array<engine::Handle<engine::ParticleSystem>, STARS> starBursts;
     std::array<engine::ObjectRef, STARS> starRings;
 
@@ -51,7 +52,8 @@ struct ClearPopupView : engine::Component {
     void ResetStars();
     void PlayStars(int count);
     bool StarsPlaying() const;
-    void SetGiftIcon(const std::string& sprite);
+    void PlayConfetti();
+    void StopConfetti();
     // Coins fly from the prize line to the counter, which counts up from `from` to `to`.
     void FlyCoins(int from, int to);
 
