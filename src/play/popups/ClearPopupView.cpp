@@ -411,8 +411,8 @@ void MakeFailPopup() {
     Object& stars = frame.view.Last();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{static_cast<float>(i - 1) * 190, i == 1 ? 10.f : -20.f};
-        Image(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
-        auto star = Image(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
+        Image(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
+        auto star = Image(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
         star.sprite.SetColor({1, 1, 1, 0.55f});
         view.stars[static_cast<size_t>(i)] = &star.object;
     }
@@ -501,14 +501,14 @@ void MakeLevelPopup() {
     auto frame = PopupFrame::Make(LevelPopupHandler::NAME, "Menu");
     auto& handler = frame.root.Add<LevelPopupHandler>();
     if (Object* close = frame.root.FindInDescendants("Close")) close->SetActive(false);
-    frame.view.Close(Press(handler, &LevelPopupHandler::OnClickExit), "Exit");
+    frame.view.Close(Press(handler, &LevelPopupHandler::OnClickExit), "MenuExit");
     frame.view.Text("Message", "Take a break, or try something new.")
-        .Button("Restart", "Restart level", Press(handler, &LevelPopupHandler::OnClickRestart),
+        .Button("MenuRestart", "Restart level", Press(handler, &LevelPopupHandler::OnClickRestart),
                 skin::ButtonColour::Blue, "Icons/Undo")
-        .Button("NewLevel", "Next level", Press(handler, &LevelPopupHandler::OnClickNew), skin::ButtonColour::Green,
+        .Button("MenuNext", "Next level", Press(handler, &LevelPopupHandler::OnClickNew), skin::ButtonColour::Green,
                 "Icons/Play")
-        .Button("Endless", "Endless mode", Press(handler, &LevelPopupHandler::OnClickUnless), skin::ButtonColour::Blue,
-                "Icons/Timer")
-        .Button("Levels", "All levels", Press(handler, &LevelPopupHandler::OnClickLevel), skin::ButtonColour::Blue,
+        .Button("MenuEndless", "Endless mode", Press(handler, &LevelPopupHandler::OnClickUnless),
+                skin::ButtonColour::Blue, "Icons/Timer")
+        .Button("MenuLevels", "All levels", Press(handler, &LevelPopupHandler::OnClickLevel), skin::ButtonColour::Blue,
                 "Icons/Home");
 }
