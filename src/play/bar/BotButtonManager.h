@@ -24,10 +24,10 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class RectTransform;
 class TextRenderer;
 }  // namespace engine
+class TouchItem;
 
 class BotButtonManager : public Singleton<BotButtonManager> {
 public:
@@ -94,7 +94,7 @@ public:
     engine::Handle<engine::TextRenderer> TxtPriceHint;
     engine::Handle<engine::TextRenderer> TxtPriceShuffle;
     engine::Handle<engine::TextRenderer> TxtLost;
-    std::vector<engine::Handle<engine::Button>> _buttonResetAutoHide;
+    std::vector<engine::Handle<TouchItem>> _buttonResetAutoHide;
 
     TypeButton TypeSelect = TypeButton::Home;
     float TimeHide = AUTO_HIDE_SECONDS;
@@ -103,6 +103,7 @@ public:
 
 private:
     static engine::Routine IEWaitHide(engine::Handle<BotButtonManager> self);
+    void ShowDailyButton();
     void StartCountdown();
     void StopCountdown();
     void PlaceAt(float barY, float shopX, float adsX);

@@ -20,7 +20,8 @@ public:
     static constexpr float LURE_AFTER_SECONDS = 9;
 
     std::string id;
-    const std::string& Id() const { return id; }
+    // The item id (the component's own Id() is its serial).
+    const std::string& ItemId() const { return id; }
 
     engine::ObjectRef itemImage;
     engine::ObjectRef lockedRoot;

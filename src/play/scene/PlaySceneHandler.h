@@ -34,6 +34,7 @@ class TextRenderer;
 }  // namespace engine
 class UIController;
 class PlayItem;
+class PlaySceneBackgroundChanger;
 
 class PlaySceneHandler : public SceneHandler {
 public:
@@ -133,7 +134,9 @@ public:
 
     // Scene references, set when the screen is built.
     engine::Handle<engine::Camera> cam;
+    engine::Handle<engine::Camera> boardCam;
     engine::Handle<UIController> controller;
+    engine::Handle<PlaySceneBackgroundChanger> bgChanger;
     engine::Handle<engine::TextRenderer> TxtTop;
     engine::ObjectRef ObjBoardTile;
 
