@@ -95,6 +95,28 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     EXPECT_EQ(Record(0, level).clearCount, 2);
 }
 
+TEST_F(ClearPopupTest, TheClearThatCompletesAPackageWritesItClearedAndLeadsToTheNextPackage) {
+    auto& levels = Root().packages[0].levels;
+    for (size_t level = 0; level + 1 < levels.size(); ++level) {
+        levels[level].record().clearCount = 1;
+        levels[level].SaveContext();
+    }
+    const int last = static_cast<int>(levels.size()) - 1;
+    OpenClear({0, last, 2});
+    driver.Advance(STARS_SHOWN);
+    Kill();
+    EXPECT_TRUE(Root().packages[0].record().isCleared);
+    EXPECT_EQ(Root().packages[0].record().lastLevelIndex, last);
+    EXPECT_EQ(Root().gameData.record().lastPlayedPack, 1);
+
+    // Cleared again later: the package stays as it is, and a first clear elsewhere moves the pointer back.
+    OpenClear({3, 0, 1});
+    driver.Advance(STARS_SHOWN);
+    Kill();
+    EXPECT_EQ(Root().gameData.record().lastPlayedPack, 3);
+    EXPECT_FALSE(Root().packages[3].record().isCleared);
+}
+
 TEST_F(ClearPopupTest, OneEndingOpenedTwicePaysOnceAndBothOpenersHearTheResult) {
     const int coins = CoinManager::Amount();
     OpenClear({0, 6, 3});
