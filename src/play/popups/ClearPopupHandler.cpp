@@ -177,13 +177,13 @@ void ClearPopupHandler::ReadLevel(const engine::Any& param) {
         Show(v->ObjNew, false);
         if (auto* replay = v->TxtReplay.Get()) replay->GetObject().SetActive(false);
         if (auto* coin = v->TxtCoin.Get()) coin->GetObject().SetActive(!_isTimeGame);
-        Show(v->Btnx3, !_isTimeGame);
+        v->ShowTripleButton(!_isTimeGame);
     }
 
     Data::Level* data = LevelData(currentLevel, isDaily);
     IsReplay = data && data->record().earnedStar > 0;
     if (IsReplay && v) {
-        Show(v->Btnx3, false);
+        v->ShowTripleButton(false);
         if (auto* coin = v->TxtCoin.Get()) coin->GetObject().SetActive(false);
         if (auto* replay = v->TxtReplay.Get()) replay->GetObject().SetActive(true);
     }
