@@ -138,6 +138,8 @@ void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
 
     if (std::any_cast<engine::Params>(&param)) ReadLevel(param);
     GameStatics::Get().IsTimeGame = false;
+    // The game is over on disk too: a start after a kill from here on does not resume the won board.
+    if (DataConfig* config = DataConfig::Instance()) config->SaveState();
 
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->Tracking_Parameter(fmt::format("play_level_{}", currentLevel.packNum + 1),

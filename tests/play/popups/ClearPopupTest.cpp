@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClearPopupCloses,
 TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextLevel) {
     const int level = 4, coins = CoinManager::Amount();
     remain = 52;
+    DataConfig::Instance()->Save().tiles.push_back({});
+    DataConfig::Instance()->SaveState();
     OpenClear({0, level, 3});
     EXPECT_EQ(Text("Title"), "LEVEL 5");
     EXPECT_EQ(Text("TxtScore"), "0:52");
@@ -73,6 +75,7 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     EXPECT_TRUE(Shown("ObjNew"));
     // The records are on disk once the stars are shown, before any button.
     Kill();
+    EXPECT_TRUE(DataConfig::Instance()->Save().tiles.empty()) << "the won board is not resumed";
     EXPECT_EQ(Record(0, level).earnedStar, 3);
     EXPECT_EQ(Record(0, level).bestScore, 52);
     EXPECT_EQ(Record(0, level).clearCount, 1);
