@@ -108,8 +108,11 @@ void MissionItem::PlaceIcon(ItemType kind) {
     auto* rect = at.Get<engine::RectTransform>();
     auto* parentRect = GetObject().Get<engine::RectTransform>();
     const glm::vec2 size = parentRect ? parentRect->Size() : glm::vec2(GOAL_WIDGET_SIZE);
-    auto place = [&](glm::vec2 share) {
-        if (rect) rect->SetAnchoredPosition(share * size);
+    if (!placed) iconHome = rect ? rect->AnchoredPosition() : glm::vec2(0);
+    placed = true;
+    // The table's places are in quarters of the widget's height.
+    auto place = [&](glm::vec2 at) {
+        if (rect) rect->SetAnchoredPosition(iconHome + at * (size.y / 4));
     };
     if (type == MType::TIME) {
         if (kind == ItemType::READY)
@@ -211,10 +214,16 @@ std::string MissionItem::Text() const {
 namespace {
 
 MissionItem& MakeWidget(engine::World& world, engine::Object* parent, const std::string& name, glm::vec2 size,
-                        glm::vec2 iconAt, glm::vec2 textAt, glm::vec2 textSize, float textScale) {
+                        glm::vec2 iconAt, glm::vec2 textAt, glm::vec2 textSize, float textScale, glm::vec2 pillShift,
+                        float pillGrow) {
     engine::Object& object = world.CreateObject(name, parent);
     if (parent) object.SetLayer(parent->Layer());
     object.Add<engine::RectTransform>().SetSizeDelta(size);
+    // The text sits on a dark pill, so that the clock's yellow and the count's white read on any plate.
+    auto pill = engine::MakeImage(object, "Pill", skin::COUNTER, engine::SpriteKind::Sliced);
+    pill.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, textAt + pillShift,
+                  {textSize.x + pillGrow, std::min(textSize.y, skin::COUNTER_HEIGHT)});
+    pill.rect.SetPointerTarget(false);
     auto image = engine::MakeImage(object, "Icon", "PlayHud/Clock");
     image.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, iconAt, size.y * ICON_SHARE * glm::vec2(1));
     image.rect.SetPointerTarget(false);
@@ -234,13 +243,14 @@ MissionItem& BuildTimeMissionItem(engine::Object& parent) {
     const glm::vec2 size{TIME_WIDGET_WIDTH, TIME_WIDGET_HEIGHT};
     const float iconX = -TIME_WIDGET_WIDTH / 2 + TIME_WIDGET_HEIGHT / 2;
     return MakeWidget(parent.GetWorld(), &parent, "TimeMission", size, {iconX, 0}, {TIME_WIDGET_HEIGHT / 2, 0},
-                      {TIME_WIDGET_WIDTH - TIME_WIDGET_HEIGHT, TIME_WIDGET_HEIGHT}, 1);
+                      {TIME_WIDGET_WIDTH - TIME_WIDGET_HEIGHT, TIME_WIDGET_HEIGHT}, 1, {-TIME_WIDGET_HEIGHT / 4, 0},
+                      TIME_WIDGET_HEIGHT / 2);
 }
 
 MissionItem& BuildMissionItem(engine::Object* parent) {
     const glm::vec2 size{GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE};
     return MakeWidget(engine::World::Current(), parent, MissionItem::POOL_NAME, size, {0, GOAL_WIDGET_SIZE * 0.12f},
-                      {0, -GOAL_WIDGET_SIZE * 0.32f}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE * 0.36f}, 0.7f);
+                      {0, -GOAL_WIDGET_SIZE * 0.32f}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE * 0.36f}, 0.7f, {0, 0}, 0);
 }
 
 void RegisterHudTemplates() {
