@@ -28,8 +28,9 @@ using MState = board::Mission::MState;
 
 constexpr const char* WARNING_SOUND = "warning";
 constexpr const char* FINISH_SOUND = "finish";
-constexpr const char* MISSION_TEMPLATE = "Views/mission";
-constexpr const char* SCORE_BOX_TEMPLATE = "Views/scorebox";
+// The pool looks a view up by its lower-cased name, under the pool's template folder when it has one.
+constexpr const char* MISSION_TEMPLATES[] = {"mission", "Views/mission"};
+constexpr const char* SCORE_BOX_TEMPLATES[] = {"scorebox", "Views/scorebox"};
 
 // Where each look puts the icon, and how each goal turns and sizes it; positions are shares of the
 // widget's size, so that the same table serves the HUD, the ready card and the fail popup.
@@ -255,12 +256,13 @@ MissionItem& BuildMissionItem(engine::Object* parent) {
 
 void RegisterHudTemplates() {
     auto& templates = engine::World::Current().Service<engine::Templates>();
-    if (!templates.Has(MISSION_TEMPLATE))
-        templates.Register(MISSION_TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
-            return BuildMissionItem(parent).GetObject();
-        });
-    if (!templates.Has(SCORE_BOX_TEMPLATE))
-        templates.Register(SCORE_BOX_TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
-            return BuildScoreBox(parent);
-        });
+    for (const char* name : MISSION_TEMPLATES)
+        if (!templates.Has(name))
+            templates.Register(name, [](engine::World&, engine::Object* parent) -> engine::Object& {
+                return BuildMissionItem(parent).GetObject();
+            });
+    for (const char* name : SCORE_BOX_TEMPLATES)
+        if (!templates.Has(name))
+            templates.Register(
+                name, [](engine::World&, engine::Object* parent) -> engine::Object& { return BuildScoreBox(parent); });
 }
