@@ -1,6 +1,8 @@
 #include "app/Assembly.h"
 
+#include "app/MainScene.h"
 #include "app/links/BoardDataLinks.h"
+#include "app/links/ServiceLinks.h"
 #include "core/boot/BootScenes.h"
 #include "core/diagnostics/Debugger.h"
 #include "core/platform/Context.h"
@@ -17,26 +19,8 @@
 namespace app {
 namespace {
 
-constexpr int BACKGROUND_LAYER = 1;
 constexpr int UI_LAYER = 5;
-constexpr float UNITS_PER_PIXEL = 1.f / engine::Camera::PIXELS_PER_UNIT;
 const engine::Color TEXT_BROWN = engine::Rgba8(127, 39, 6);
-
-// A background that fills the whole window, whatever its shape, behind the portrait screen.
-void Backdrop(engine::World& world, const char* sprite) {
-    engine::Object& eye = world.CreateObject("BackdropCamera");
-    auto& camera = eye.Add<engine::Camera>();
-    camera.SetDepth(-10);
-    camera.SetFillsWindow(true);
-    camera.SetMode(engine::ScaleMode::Fill);
-    camera.SetCullingMask(1u << BACKGROUND_LAYER);
-    camera.SetClear(true, engine::Rgba8(36, 78, 48));
-    engine::Object& picture = world.CreateObject("Backdrop");
-    picture.SetLayer(BACKGROUND_LAYER);
-    auto& image = picture.Add<engine::SpriteRenderer>();
-    image.SetSprite(sprite);
-    image.SetSize(glm::vec2(1620, 2340) * UNITS_PER_PIXEL);
-}
 
 engine::Canvas& PortraitCanvas(engine::World& world) {
     engine::Object& eye = world.CreateObject("UICamera");
@@ -76,23 +60,13 @@ void BuildLoading(engine::World& world) {
     world.CreateObject("Loading").Add<LoadingHandler>(&fill.rect, &label.text);
 }
 
-// The main scene: its three roots stand ready for the screens, popups and overlays of the game.
-void BuildMainScene(engine::World& world) {
-    Backdrop(world, "Background0/bg");
-    engine::Canvas& canvas = PortraitCanvas(world);
-    Logo(canvas.GetObject());
-    engine::Object& main = world.CreateObject("MainScene");
-    world.CreateObject("GameScene", &main);
-    world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
-}
-
 }  // namespace
 
 void Assemble(engine::World& world) {
     Korvane::Diagnostics::Debugger::Application::HandToEngine();
     Korvane::Module::RegisterContextTemplate();
     BoardDataLinks::Connect(world);
+    ServiceLinks::Connect(world);
     MessageBlock::RegisterTemplate(world);
     auto& scenes = world.Service<engine::Scenes>();
     scenes.Register("Empty", BuildEmpty);

@@ -44,6 +44,7 @@ void CoinManager::Use(int amount, const std::string& where) {
 void CoinManager::SetPurchaser(Purchaser purchaser) { State().purchaser = std::move(purchaser); }
 
 void CoinManager::SetCatalogue(const Korvane::IStoreCatalogue* catalogue) { State().catalogue = catalogue; }
+const Korvane::IStoreCatalogue* CoinManager::Catalogue() { return State().catalogue; }
 
 void CoinManager::BuyCoinItem(const std::string& id, std::function<void(bool)> callback) {
     auto answer = [callback](bool paid) {

@@ -35,6 +35,7 @@ public:
     static void SetPurchaser(Purchaser purchaser);
     // The catalogue BuyCoinItem looks products up in (the store configuration's).
     static void SetCatalogue(const Korvane::IStoreCatalogue* catalogue);
+    static const Korvane::IStoreCatalogue* Catalogue();
 
     static engine::Signal<>& onUpdateCoin();
 
