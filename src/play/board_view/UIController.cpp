@@ -104,6 +104,8 @@ void UIController::OnGameOver(GameState gameState) { clock->OnGameOver(gameState
 void UIController::Reset() {
     hud::ResetCombo(scene);
     starSubscription.Reset();
+    timerOnSubscription.Reset();
+    timeScoreSubscription.Reset();
     hud::ClearScore(scene);
     StopTimer();
     for (const auto& held : state.tiles)

@@ -223,6 +223,8 @@ private:
 
     BoardState state;
     engine::Subscription starSubscription;
+    engine::Subscription timerOnSubscription;
+    engine::Subscription timeScoreSubscription;
     std::unique_ptr<BoardLayout> layout;
     std::unique_ptr<TapRoad> taps;
     std::unique_ptr<UndoTray> undo;
