@@ -61,6 +61,7 @@ void UIController::OnSetup(board::Mahjong& mahjong, bool sameScene, std::functio
     state.tileOnAnimation = 0;
     state.ending.reset();
     state.pendingDecisions.clear();
+    state.lastDecision.reset();
     state.waitingUndos = 0;
     state.bannerHeight = hud::BannerHeight(scene);
     StartRoutine(layout->CoCreateGameUI(sameScene, std::move(callback)));
