@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "play/board_view/UIController.h"
+#include "play/hud/MissionItem.h"
 #include "play/tiles/TileUI.h"
 #include "testing/Driver.h"
 #include "testing/TestWorld.h"
@@ -140,6 +141,7 @@ protected:
         engine::Object& popup = world.CreateObject("SomePopup", &popups);
         popup.Add<QuietPopup>();
         world.CreateObject("cam", &popup).Add<engine::Camera>();
+        RegisterHudTemplates();
         controller = &BuildTileBoard(play, camera);
         auto& links = world.Service<TestLinks>();
         board::BoardLinks& boardLinks = board::BoardLinks::Get();
