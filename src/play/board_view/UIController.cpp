@@ -142,6 +142,7 @@ void UIController::ClearMission() {
 }
 
 void UIController::SetCollection() {
+    collection = nullptr;
     for (const auto& held : state.tiles)
         if (TileUI* view = held.Get(); view && view->GetTile()) view->ResetCollection();
     hud::SetBackground(scene);

@@ -222,6 +222,8 @@ private:
     friend class EndlessMode;
 
     BoardState state;
+    mutable DataSprites::TileSet collection;
+    mutable int collectionTheme = -1;
     engine::Subscription starSubscription;
     engine::Subscription timerOnSubscription;
     engine::Subscription timeScoreSubscription;
