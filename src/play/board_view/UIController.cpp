@@ -42,8 +42,6 @@ void UIController::Awake() {
     RegisterBoardTemplates();
 }
 
-void UIController::Update() {}
-
 void UIController::LateUpdate() { taps->DeselectTest(); }
 
 void UIController::OnDestroy() {

@@ -209,7 +209,6 @@ public:
 
     // Component steps.
     void Awake() override;
-    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
