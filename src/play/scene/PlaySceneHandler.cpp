@@ -19,6 +19,10 @@ void PlaySceneHandler::OnEnterScene(const engine::Any&) {}
 void PlaySceneHandler::OnLeaveScene() {}
 void PlaySceneHandler::OnEscape() {}
 void PlaySceneHandler::OnEnable() { Statics().instance = engine::Handle<PlaySceneHandler>(this); }
+int PlaySceneHandler::StartingClock() const { return 0; }
+int PlaySceneHandler::ScoreOfGame() const { return 0; }
+void PlaySceneHandler::OpenPausePopup() {}
+void PlaySceneHandler::OpenShop() {}
 void PlaySceneHandler::OnDisable() {}
 void PlaySceneHandler::OnDestroy() {}
 void PlaySceneHandler::OnApplicationPause(bool) {}

@@ -51,7 +51,8 @@ public:
     static constexpr float START_FADE_SECONDS = 0.2f;
     // The origin code "PLAY" of the daily scene.
     static constexpr int DAILY_FROM_PLAY = 2;
-    static constexpr int PACKAGE_COUNT_TITLED = 11;
+    // The start runs one step a frame.
+    static constexpr int START_STEPS = 6;
 
     // The open play scene's handler, or none.
     static PlaySceneHandler* Instance();
@@ -154,6 +155,10 @@ private:
     void OnGameOver(board::GameState state);
     // Whether the saved board may be continued for this level.
     bool SaveIsFor(int pack, int level, bool daily) const;
+    int StartingClock() const;
+    int ScoreOfGame() const;
+    void OpenPausePopup();
+    void OpenShop();
     void ExitToLevels(int nextPack, int nextLevel);
     void ExitToDaily();
     void OpenFailPopup();

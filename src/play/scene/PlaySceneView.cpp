@@ -76,8 +76,7 @@ TouchItem& IconButton(engine::Object& parent, const std::string& name, const std
     return touch;
 }
 
-std::function<void()> OnHandler(engine::Handle<PlaySceneHandler> handler,
-                                std::function<void(PlaySceneHandler&)> call) {
+std::function<void()> OnHandler(engine::Handle<PlaySceneHandler> handler, std::function<void(PlaySceneHandler&)> call) {
     return [handler, call] {
         if (PlaySceneHandler* at = handler.Get()) call(*at);
     };
@@ -101,7 +100,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, PlaySceneView&
     TouchItem& pause = IconButton(top, "PauseButton", "Pause", skin::ButtonColour::Blue, PAUSE_SIZE,
                                   OnHandler(self, [](PlaySceneHandler& at) { at.OnClickPause(); }));
     pause.GetObject().Get<engine::RectTransform>()->Set({0, 1}, {0, 1}, {0, 1}, {SIDE_MARGIN, -TOP_MARGIN},
-                                                         {PAUSE_SIZE, PAUSE_SIZE});
+                                                        {PAUSE_SIZE, PAUSE_SIZE});
 
     auto title = engine::MakeLabel(top, "Title", "", skin::TEXT_BODY);
     title.rect.Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -TOP_MARGIN - PAUSE_SIZE / 2}, {560, 70});
@@ -111,8 +110,8 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, PlaySceneView&
 
     // The coins, and the video that earns more.
     auto counter = engine::MakeImage(top, "Coins", skin::COUNTER, engine::SpriteKind::Sliced);
-    counter.rect.Set({1, 1}, {1, 1}, {1, 0.5f},
-                     {-SIDE_MARGIN - VIDEO_SIZE + 30, -TOP_MARGIN - PAUSE_SIZE / 2}, {COUNTER_WIDTH, COUNTER_HEIGHT});
+    counter.rect.Set({1, 1}, {1, 1}, {1, 0.5f}, {-SIDE_MARGIN - VIDEO_SIZE + 30, -TOP_MARGIN - PAUSE_SIZE / 2},
+                     {COUNTER_WIDTH, COUNTER_HEIGHT});
     auto coin = engine::MakeImage(counter.object, "Coin", "Icons/Coin");
     coin.rect.Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {6, 0}, {COUNTER_ICON, COUNTER_ICON});
     coin.rect.SetPointerTarget(false);
@@ -124,7 +123,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, PlaySceneView&
     TouchItem& video = IconButton(top, "AdsButton", "Video", skin::ButtonColour::Orange, VIDEO_SIZE,
                                   OnHandler(self, [](PlaySceneHandler& at) { at.OnAds(); }));
     video.GetObject().Get<engine::RectTransform>()->Set({1, 1}, {1, 1}, {1, 1}, {-SIDE_MARGIN, -TOP_MARGIN},
-                                                         {VIDEO_SIZE, VIDEO_SIZE});
+                                                        {VIDEO_SIZE, VIDEO_SIZE});
     amount.object.Add<CoinCount>();
 
     auto& widgets = engine::MakeRect(top, "HudWidgets");
