@@ -1,5 +1,6 @@
 #include "play/scene/PlaySceneHandler.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 
 namespace {
