@@ -37,19 +37,20 @@ void BuildReturning(engine::World& world) {
 
 void Level(engine::World& world, int pack, int level, int theme, bool endless) {
     BuildReturning(world);
-    TaskManager::DoNextFrame([pack, level, theme, endless] {
-        if (Data::DataRoot* root = DataContainer::Root()) root->gameData.record().themeId = theme;
-        GameStatics::Get().IsTimeGame = endless;
-        DataConfig::Instance()->ClearData();
-        Korvane::Scene::ChangeTo("PlayScene", engine::Params{pack, level});
-    }, AFTER_START_FRAMES);
+    TaskManager::DoNextFrame(
+        [pack, level, theme, endless] {
+            if (Data::DataRoot* root = DataContainer::Root()) root->gameData.record().themeId = theme;
+            GameStatics::Get().IsTimeGame = endless;
+            DataConfig::Instance()->ClearData();
+            Korvane::Scene::ChangeTo("PlayScene", engine::Params{pack, level});
+        },
+        AFTER_START_FRAMES);
 }
 
 const gallery::Register first(
     "PlayScene", [](engine::World& world) { Level(world, 0, 0, 0, false); }, SETTLE_SECONDS);
 const gallery::Register big(
-    "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); },
-    SETTLE_SECONDS);
+    "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); }, SETTLE_SECONDS);
 const gallery::Register endless(
     "PlayScene-endless", [](engine::World& world) { Level(world, 0, 0, 0, true); }, SETTLE_SECONDS);
 
