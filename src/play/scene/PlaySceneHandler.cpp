@@ -1,5 +1,6 @@
 #include "play/scene/PlaySceneHandler.h"
 
+#include "core/CoreSignals.h"
 #include "core/GameStatics.h"
 #include "core/screens/Scene.h"
 #include "core/screens/ScreenEffects.h"
@@ -91,6 +92,20 @@ PlaySceneHandler* PlaySceneHandler::Instance() { return Statics().instance.Get()
 board::Mahjong* PlaySceneHandler::CurrentGame() {
     PlaySceneHandler* handler = Instance();
     return handler ? handler->Game() : nullptr;
+}
+
+// Popups stop the board's clocks while they are open, and the last one to close lets it go on.
+void PlaySceneHandler::Awake() {
+    engine::Handle<PlaySceneHandler> self(this);
+    CoreSignals& signals = CoreSignals::Get();
+    popupOpening = signals.popupOpening.Connect([self] {
+        if (PlaySceneHandler* handler = self.Get())
+            if (UIController* board = handler->controller.Get()) board->StopTimer();
+    });
+    popupsClosed = signals.popupStackEmptied.Connect([self] {
+        if (PlaySceneHandler* handler = self.Get())
+            if (UIController* board = handler->controller.Get()) board->Resume();
+    });
 }
 
 void PlaySceneHandler::OnEnable() {

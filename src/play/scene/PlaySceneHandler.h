@@ -75,7 +75,8 @@ public:
     void OnLeaveScene() override;
     void OnEscape() override;
 
-    // Components steps: the bar's "playing" flag follows this object's activity.
+    // Component steps: the bar's "playing" flag follows this object's activity.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -174,4 +175,6 @@ private:
     std::string title;
     engine::Subscription startSubscription;
     engine::Subscription overSubscription;
+    engine::Subscription popupOpening;
+    engine::Subscription popupsClosed;
 };

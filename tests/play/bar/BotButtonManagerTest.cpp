@@ -218,9 +218,9 @@ TEST_F(BarTest, TheDailyButtonIsThereOnlyWithTheDailyScreen) {
     Build(false);
     EXPECT_FALSE(Shown("DailyButton"));
     EXPECT_TRUE(Shown("HomeButton"));
-    // The four buttons share the row evenly.
+    // The tray and the four buttons share the row evenly.
     const float undoX =
-        play->GetObject().FindInDescendants("UndoButton")->Get<engine::RectTransform>()->AnchoredPosition().x;
+        play->GetObject().FindInDescendants("TraySlot")->Get<engine::RectTransform>()->AnchoredPosition().x;
     const float homeX =
         play->GetObject().FindInDescendants("HomeButton")->Get<engine::RectTransform>()->AnchoredPosition().x;
     EXPECT_FLOAT_EQ(undoX, -homeX);
