@@ -120,7 +120,7 @@ void Confetti(Object& canvas, ClearPopupView& view) {
                                             engine::Rgba8(80, 190, 255), engine::Rgba8(110, 220, 120)};
     static const char* const SHAPES[] = {"Fx/ConfettiRect", "Fx/ConfettiStrip", "Fx/ConfettiDot", "Fx/ConfettiRect"};
     Object& holder = engine::World::Current().CreateObject("Confetti", &canvas);
-    holder.SetLocalPosition({0, 1050, -0.5f});
+    holder.SetLocalPosition({0, 1050, 0.2f});  // behind the panel, over the dimmed board
     for (size_t i = 0; i < std::size(COLOURS); ++i) {
         Object& object = engine::World::Current().CreateObject(fmt::format("Confetti{}", i), &holder);
         auto& particles = object.Add<engine::ParticleSystem>();
@@ -128,8 +128,8 @@ void Confetti(Object& canvas, ClearPopupView& view) {
         settings.duration = 4;
         settings.looping = true;
         settings.playOnEnable = false;
-        settings.rate = 7;
-        settings.bursts = {{0, 18}};
+        settings.rate = 5;
+        settings.bursts = {{0, 12}};
         settings.shape = engine::EmitShape::Box;
         settings.boxSize = {CONFETTI_WIDTH, 40};
         settings.lifetime = {4, 5.5f};
@@ -203,7 +203,7 @@ void MakeClearPopup() {
     view.TxtScore = &Label(scores, "TxtScore", "0:00", skin::TEXT_TITLE, {-column + 40, -30}, {300, 80});
     view.TxtTitleBest = &Label(scores, "TxtTitleBest", "BEST TIME", skin::TEXT_SMALL, {column + 10, 45}, {300, 50});
     view.TxtBest = &Label(scores, "TxtBest", "0:00", skin::TEXT_TITLE, {column + 10, -30}, {300, 80});
-    auto badge = Image(scores, "ObjNew", "Skin/BadgeRed", {column * 2 - 40, 70}, {150, 80}, 0.03f);
+    auto badge = Image(scores, "ObjNew", "Skin/BadgeRed", {-column + 150, 95}, {150, 80}, 0.03f);
     Label(badge.object, "Label", "NEW!", skin::TEXT_SMALL, {0, 2}, {130, 60}, skin::WHITE, engine::Rgba8(140, 20, 20));
     badge.object.SetLocalRotation({0, 0, -14});
     badge.object.SetActive(false);
@@ -411,12 +411,12 @@ void MakeFailPopup() {
     Object& stars = frame.view.Last();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{static_cast<float>(i - 1) * 190, i == 1 ? 10.f : -20.f};
-        Image(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
-        auto star = Image(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
+        Image(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
+        auto star = Image(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
         star.sprite.SetColor({1, 1, 1, 0.55f});
         view.stars[static_cast<size_t>(i)] = &star.object;
     }
-    frame.view.Text("Message", "So close! The clock beat you this time.\nTry the level once more?");
+    frame.view.Text("Message", "No more moves on this board.\nGive it another go?");
     frame.view.Button("Retry", "Try again", Press(handler, &FailPopupHandler::OnClickReplay), skin::ButtonColour::Green,
                       "Icons/Undo");
     view.retryBtn = &frame.view.Last();
@@ -457,7 +457,8 @@ void MakeContinuePopup() {
                       "Icons/Check");
     view.useBtnRoot = &frame.view.Last();
     frame.view.Gap(-ONE_ROW);
-    frame.view.Button("Coin", "60", Press(handler, &ContinuePopupHandler::OnClickCoin), skin::ButtonColour::Green);
+    frame.view.Button("Coin", "Add time  000", Press(handler, &ContinuePopupHandler::OnClickCoin),
+                      skin::ButtonColour::Green);
     view.coinBtnRoot = &frame.view.Last();
     if (auto* label = frame.view.Last().GetInChildren<engine::TextRenderer>(true)) {
         label->SetRichText(true);
@@ -501,14 +502,14 @@ void MakeLevelPopup() {
     auto frame = PopupFrame::Make(LevelPopupHandler::NAME, "Menu");
     auto& handler = frame.root.Add<LevelPopupHandler>();
     if (Object* close = frame.root.FindInDescendants("Close")) close->SetActive(false);
-    frame.view.Close(Press(handler, &LevelPopupHandler::OnClickExit), "Exit");
-    frame.view.Text("Message", "Take a break, or try something new.")
-        .Button("Restart", "Restart level", Press(handler, &LevelPopupHandler::OnClickRestart),
+    frame.view.Close(Press(handler, &LevelPopupHandler::OnClickExit), "MenuExit");
+    frame.view.Text("Message", "Where to next?")
+        .Button("MenuRestart", "Restart level", Press(handler, &LevelPopupHandler::OnClickRestart),
                 skin::ButtonColour::Blue, "Icons/Undo")
-        .Button("NewLevel", "Next level", Press(handler, &LevelPopupHandler::OnClickNew), skin::ButtonColour::Green,
+        .Button("MenuNext", "Next level", Press(handler, &LevelPopupHandler::OnClickNew), skin::ButtonColour::Green,
                 "Icons/Play")
-        .Button("Endless", "Endless mode", Press(handler, &LevelPopupHandler::OnClickUnless), skin::ButtonColour::Blue,
-                "Icons/Timer")
-        .Button("Levels", "All levels", Press(handler, &LevelPopupHandler::OnClickLevel), skin::ButtonColour::Blue,
+        .Button("MenuEndless", "Endless mode", Press(handler, &LevelPopupHandler::OnClickUnless),
+                skin::ButtonColour::Blue, "Icons/Timer")
+        .Button("MenuLevels", "All levels", Press(handler, &LevelPopupHandler::OnClickLevel), skin::ButtonColour::Blue,
                 "Icons/Home");
 }

@@ -63,7 +63,8 @@ void ContinuePopupHandler::OnEnterPopup(const engine::Any& param) {
     Show(v->normalBtnRoot, !tutorialSet);
     Show(v->useBtnRoot, !tutorialSet && hasItem);
     Show(v->coinBtnRoot, !tutorialSet && !hasItem);
-    SetText(v->coinAmount, fmt::format("<sprite name=\"Icons/Coin\"> {}", needCoin));
+    SetText(v->coinAmount, fmt::format("{}  <sprite name=\"Icons/Coin\"> {}",
+                                       type == STATE_TIMEOVER ? "Add time" : "Shuffle", needCoin));
 }
 
 bool ContinuePopupHandler::Once() {

@@ -1,6 +1,7 @@
 #include "play/popups/LevelPopupHandler.h"
 
 #include "core/screens/Scene.h"
+#include "core/tasks/TaskManager.h"
 #include "engine/core/Object.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -26,8 +27,16 @@ void LevelPopupHandler::Close(engine::Any result, std::function<void()> afterClo
     if (closing || Korvane::Scene::IsPopupShowing()) return;
     if (!Korvane::Scene::ClosePopup(NAME, result)) return;
     closing = true;
-    if (afterClosed) afterClosed();
+    if (afterClosed) TaskManager::StartRoutine(CoAfterClosed(std::move(afterClosed)));
 }
+
+// An ad asked for while the popup flies out would freeze it halfway.
+engine::Routine LevelPopupHandler::CoAfterClosed(std::function<void()> afterClosed) {
+    co_await engine::Until(Closed);
+    afterClosed();
+}
+
+bool LevelPopupHandler::Closed() { return !Korvane::Scene::IsPopupOpen(NAME) && !Korvane::Scene::IsPopupClosing(); }
 
 void LevelPopupHandler::OnClickRestart() {
     if (closing || Korvane::Scene::IsPopupShowing()) return;

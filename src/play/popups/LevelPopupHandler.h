@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/screens/Handlers.h"
+#include "engine/routine/Routine.h"
 
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
 
 private:
     void Close(engine::Any result, std::function<void()> afterClosed);
+    static engine::Routine CoAfterClosed(std::function<void()> afterClosed);
+    static bool Closed();
 
     bool closing = false;
 };
