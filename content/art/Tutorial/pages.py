@@ -1,6 +1,6 @@
 """The three pages of the how-to-play card, drawn as small scenes of real tiles on the first theme's felt.
 
-  Page1  two matching free tiles lit on a little stack, a hand tapping one of them
+  Page1  two matching free tiles lit on a little stack (the card's animated hand taps one of them)
   Page2  which tiles are free: open ones ticked, covered or hemmed-in ones dimmed and locked
   Page3  cleared pairs resting in the tray, and the hint, shuffle and undo buttons below
 
@@ -71,12 +71,6 @@ def felt():
     return defs, body
 
 
-def hand(tip_x, tip_y, size=150, turn=-18):
-    """The pointing hand, its fingertip at (tip_x, tip_y)."""
-    x, y = tip_x - size * 0.41, tip_y - size * 0.13
-    return embed(icon_svg("Hand"), x, y, size, size, f'transform="rotate({turn} {tip_x} {tip_y})"')
-
-
 def badge(name, cx, cy, size=70):
     return (f'<circle cx="{cx}" cy="{cy + 3}" r="{size * 0.46:.1f}" fill="#2a1405" opacity="0.25" filter="url(#soft)"/>'
             f'<circle cx="{cx}" cy="{cy}" r="{size * 0.46:.1f}" fill="#fffaf0" stroke="#a45a26" stroke-width="4"/>'
@@ -100,7 +94,6 @@ def page1():
     body += (f'<path d="M{left + step_x * 0.5:.1f} {top - 16:.1f} Q{W / 2:.1f} {top - 110:.1f} '
              f'{left + step_x * 3.5:.1f} {top - 16:.1f}" fill="none" stroke="#fffbe6" stroke-width="7" '
              'stroke-dasharray="4 16" stroke-linecap="round" opacity="0.9"/>')
-    body += hand(left + step_x * 3.78, top + step_y * 0.86, 160, -28)
     return svg(W, H, body, defs)
 
 
@@ -162,6 +155,18 @@ def page3():
     return svg(W, H, body, defs)
 
 
+def dot(on):
+    """A page dot: cream with a wooden rim, or gold for the page shown."""
+    size = 44
+    c = size / 2
+    fill = linear("d", [(0, "#fff3a0"), (1, "#e08a00")]) if on else linear("d", [(0, "#fffaf0"), (1, "#ead2a4")])
+    body = (f'<circle cx="{c}" cy="{c + 1.5}" r="{c - 3}" fill="#2a1405" opacity="0.25"/>'
+            f'<circle cx="{c}" cy="{c}" r="{c - 4}" fill="url(#d)" stroke="{"#a85f00" if on else "#a45a26"}" '
+            'stroke-width="3.5"/>'
+            f'<ellipse cx="{c - 4}" cy="{c - 6}" rx="7" ry="4" fill="#ffffff" opacity="0.6"/>')
+    return svg(size, size, body, fill)
+
+
 def sprites():
     tile_kit.check_fonts()
-    return [("Page1", page1()), ("Page2", page2()), ("Page3", page3())]
+    return [("Page1", page1()), ("Page2", page2()), ("Page3", page3()), ("Dot", dot(False)), ("DotOn", dot(True))]

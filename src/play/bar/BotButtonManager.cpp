@@ -1,5 +1,6 @@
 #include "play/bar/BotButtonManager.h"
 
+#include "core/CoreSignals.h"
 #include "core/GameStatics.h"
 #include "core/screens/Scene.h"
 #include "data/DataSignals.h"
@@ -107,6 +108,10 @@ void BotButtonManager::Start() {
             bar->SetTxtShuffle();
         }
     }));
+    // Every popup that closes gives the player a full wait again.
+    subscriptions.push_back(CoreSignals::Get().popupCloseCompleted.Connect([self] {
+        if (BotButtonManager* bar = self.Get()) bar->ResetTimeWait();
+    }));
     for (const auto& handle : _buttonResetAutoHide)
         if (TouchItem* button = handle.Get())
             subscriptions.push_back(button->onClick.Connect([self] {
@@ -163,8 +168,7 @@ void BotButtonManager::LostCoin(int kind, int value) {
     floating.SetActive(true);
     floating.SetLocalPosition(start);
     engine::ObjectRef ref = floating.Ref();
-    tweens.LocalMoveY(floating, start.y + LOST_COIN_RISE, LOST_COIN_SECONDS)
-        .OnComplete([ref] {
+    tweens.LocalMoveY(floating, start.y + LOST_COIN_RISE, LOST_COIN_SECONDS).OnComplete([ref] {
         if (engine::Object* done = ref.Get()) done->SetActive(false);
     });
 }
@@ -267,8 +271,8 @@ void BotButtonManager::OnCloseLevelPopup(const engine::Any& result) {
                 config.ClearData();
                 play_routes::ClearGoalViews();
                 const ::SaveState& save = config.Save();
-                Korvane::Scene::ChangeTo(
-                    play_routes::SCENE, engine::Params{save.lastPackage, save.lastLevel, GameStatics::Get().IsDaily});
+                Korvane::Scene::ChangeTo(play_routes::SCENE,
+                                         engine::Params{save.lastPackage, save.lastLevel, GameStatics::Get().IsDaily});
             }
             break;
         case RESULT_ENDLESS: NewEndlessGame(); break;

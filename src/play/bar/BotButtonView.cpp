@@ -18,7 +18,7 @@
 namespace {
 
 constexpr float PLATE_RIM = 40;  // the wooden edge along the plate's top
-constexpr float BUTTON_RAISE = 12;
+constexpr float BUTTON_RAISE = 0;
 constexpr float BADGE_SIZE = 72;
 constexpr float PRICE_WIDTH = 138;
 constexpr float PRICE_HEIGHT = 56;
@@ -105,6 +105,9 @@ BotButtonManager& BotButtonView::Build(engine::Object& canvas, const BotButtonAc
         std::function<void()> action;
     };
     engine::Handle<BotButtonManager> self(&bar);
+    // The undo tray's place: the board's tray rides here, before the undo button.
+    auto& traySlot = engine::MakeRect(row.GetObject(), "TraySlot");
+    traySlot.SetSizeDelta({BUTTON_WIDTH, BUTTON_HEIGHT});
     std::vector<Entry> entries = {
         {"UndoButton", "Undo", actions.undo},
         {"HintButton", "Hint", actions.hint},
@@ -143,7 +146,7 @@ void BotButtonView::Arrange(engine::Object& bar) {
     if (!row) return;
     std::vector<engine::RectTransform*> shown;
     for (engine::Object* child : row->Children())
-        if (child->ActiveSelf() && child->Get<TouchItem>())
+        if (child->ActiveSelf() && (child->Get<TouchItem>() || child->Name() == "TraySlot"))
             if (auto* rect = child->Get<engine::RectTransform>()) shown.push_back(rect);
     const float count = static_cast<float>(shown.size());
     const float spacing = ROW_WIDTH / std::max(count, 1.f);

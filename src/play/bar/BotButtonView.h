@@ -1,8 +1,8 @@
 // What the bottom bar looks like: a wooden-rimmed cream plate along the bottom of the canvas with a row of
 // glossy buttons, each a drawn icon, the boosters with a green count badge or a coin price below.
-// Controls: "UndoButton", "HintButton", "ShuffleButton", "HomeButton" and "DailyButton", which shows only
-// while the daily challenge's screen exists (the bar hides it when it starts, Arrange spaces the rest).
-// The bar's height leaves the board its room at 9:16, 9:19.5 and 3:4.
+// The undo tray rides at the row's left end ("TraySlot"). Controls: "UndoButton", "HintButton", "ShuffleButton",
+// "HomeButton" and "DailyButton", which shows only while the daily challenge's screen exists (the bar hides it when it
+// starts, Arrange spaces the rest). The bar's height leaves the board its room at 9:16, 9:19.5 and 3:4.
 #pragma once
 
 #include <functional>
@@ -20,7 +20,7 @@ struct BotButtonActions {
 
 struct BotButtonView {
     static constexpr float HEIGHT = 188;
-    static constexpr float BUTTON_WIDTH = 176;
+    static constexpr float BUTTON_WIDTH = 150;
     static constexpr float BUTTON_HEIGHT = 132;
     static constexpr float ICON_SIZE = 84;
 

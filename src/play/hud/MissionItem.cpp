@@ -28,8 +28,9 @@ using MState = board::Mission::MState;
 
 constexpr const char* WARNING_SOUND = "warning";
 constexpr const char* FINISH_SOUND = "finish";
-constexpr const char* MISSION_TEMPLATE = "Views/mission";
-constexpr const char* SCORE_BOX_TEMPLATE = "Views/scorebox";
+// The pool looks a view up by its lower-cased name, under the pool's template folder when it has one.
+constexpr const char* MISSION_TEMPLATES[] = {"mission", "Views/mission"};
+constexpr const char* SCORE_BOX_TEMPLATES[] = {"scorebox", "Views/scorebox"};
 
 // Where each look puts the icon, and how each goal turns and sizes it; positions are shares of the
 // widget's size, so that the same table serves the HUD, the ready card and the fail popup.
@@ -108,8 +109,11 @@ void MissionItem::PlaceIcon(ItemType kind) {
     auto* rect = at.Get<engine::RectTransform>();
     auto* parentRect = GetObject().Get<engine::RectTransform>();
     const glm::vec2 size = parentRect ? parentRect->Size() : glm::vec2(GOAL_WIDGET_SIZE);
-    auto place = [&](glm::vec2 share) {
-        if (rect) rect->SetAnchoredPosition(share * size);
+    if (!placed) iconHome = rect ? rect->AnchoredPosition() : glm::vec2(0);
+    placed = true;
+    // The table's places are in quarters of the widget's height.
+    auto place = [&](glm::vec2 at) {
+        if (rect) rect->SetAnchoredPosition(iconHome + at * (size.y / 4));
     };
     if (type == MType::TIME) {
         if (kind == ItemType::READY)
@@ -211,10 +215,16 @@ std::string MissionItem::Text() const {
 namespace {
 
 MissionItem& MakeWidget(engine::World& world, engine::Object* parent, const std::string& name, glm::vec2 size,
-                        glm::vec2 iconAt, glm::vec2 textAt, glm::vec2 textSize, float textScale) {
+                        glm::vec2 iconAt, glm::vec2 textAt, glm::vec2 textSize, float textScale, glm::vec2 pillShift,
+                        float pillGrow) {
     engine::Object& object = world.CreateObject(name, parent);
     if (parent) object.SetLayer(parent->Layer());
     object.Add<engine::RectTransform>().SetSizeDelta(size);
+    // The text sits on a dark pill, so that the clock's yellow and the count's white read on any plate.
+    auto pill = engine::MakeImage(object, "Pill", skin::COUNTER, engine::SpriteKind::Sliced);
+    pill.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, textAt + pillShift,
+                  {textSize.x + pillGrow, std::min(textSize.y, skin::COUNTER_HEIGHT)});
+    pill.rect.SetPointerTarget(false);
     auto image = engine::MakeImage(object, "Icon", "PlayHud/Clock");
     image.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, iconAt, size.y * ICON_SHARE * glm::vec2(1));
     image.rect.SetPointerTarget(false);
@@ -234,23 +244,25 @@ MissionItem& BuildTimeMissionItem(engine::Object& parent) {
     const glm::vec2 size{TIME_WIDGET_WIDTH, TIME_WIDGET_HEIGHT};
     const float iconX = -TIME_WIDGET_WIDTH / 2 + TIME_WIDGET_HEIGHT / 2;
     return MakeWidget(parent.GetWorld(), &parent, "TimeMission", size, {iconX, 0}, {TIME_WIDGET_HEIGHT / 2, 0},
-                      {TIME_WIDGET_WIDTH - TIME_WIDGET_HEIGHT, TIME_WIDGET_HEIGHT}, 1);
+                      {TIME_WIDGET_WIDTH - TIME_WIDGET_HEIGHT, TIME_WIDGET_HEIGHT}, 1, {-TIME_WIDGET_HEIGHT / 4, 0},
+                      TIME_WIDGET_HEIGHT / 2);
 }
 
 MissionItem& BuildMissionItem(engine::Object* parent) {
     const glm::vec2 size{GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE};
     return MakeWidget(engine::World::Current(), parent, MissionItem::POOL_NAME, size, {0, GOAL_WIDGET_SIZE * 0.12f},
-                      {0, -GOAL_WIDGET_SIZE * 0.32f}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE * 0.36f}, 0.7f);
+                      {0, -GOAL_WIDGET_SIZE * 0.32f}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE * 0.36f}, 0.7f, {0, 0}, 0);
 }
 
 void RegisterHudTemplates() {
     auto& templates = engine::World::Current().Service<engine::Templates>();
-    if (!templates.Has(MISSION_TEMPLATE))
-        templates.Register(MISSION_TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
-            return BuildMissionItem(parent).GetObject();
-        });
-    if (!templates.Has(SCORE_BOX_TEMPLATE))
-        templates.Register(SCORE_BOX_TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
-            return BuildScoreBox(parent);
-        });
+    for (const char* name : MISSION_TEMPLATES)
+        if (!templates.Has(name))
+            templates.Register(name, [](engine::World&, engine::Object* parent) -> engine::Object& {
+                return BuildMissionItem(parent).GetObject();
+            });
+    for (const char* name : SCORE_BOX_TEMPLATES)
+        if (!templates.Has(name))
+            templates.Register(
+                name, [](engine::World&, engine::Object* parent) -> engine::Object& { return BuildScoreBox(parent); });
 }

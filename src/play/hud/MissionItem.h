@@ -18,6 +18,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace engine {
@@ -76,6 +78,8 @@ private:
     engine::Color textOriginColor = TIME_TEXT_COLOR;
     bool onWarning = false;
     double prevRemain = 0;
+    glm::vec2 iconHome{0};  // where the builder put the icon
+    bool placed = false;
 };
 
 // The HUD's fixed clock widget under a canvas rectangle: a clock face with the time beside it, named

@@ -150,12 +150,14 @@ ScoreProgress& BuildScoreProgress(engine::Object& parent) {
     root.SetSizeDelta({size.x, ScoreProgress::STAR_SIZE + ScoreProgress::BAR_HEIGHT});
     engine::Object& object = root.GetObject();
 
-    auto back = engine::MakeImage(object, "Back", "PlayHud/BarBack", engine::SpriteKind::Sliced);
+    auto back = engine::MakeImage(object, "Back", skin::PROGRESS_BACK, engine::SpriteKind::Sliced);
     back.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, size);
     back.rect.SetPointerTarget(false);
-    auto fill = engine::MakeImage(back.object, "Fill", "PlayHud/BarFill");
-    fill.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * BAR_RIM + 4, -2 * BAR_RIM + 4});
+    auto fill = engine::MakeImage(back.object, "Fill", skin::PROGRESS_FILL_GOLD, engine::SpriteKind::Sliced);
+    fill.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * skin::PROGRESS_INSET, -2 * skin::PROGRESS_INSET});
+    fill.rect.SetPointerTarget(false);
     fill.sprite.SetFill(engine::FillMethod::Horizontal, 1);
+    fill.object.SetLocalPosition(fill.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
 
     // The stars hang over the bar, x measured from its 0 %.
     auto& span = engine::MakeRect(object, "Stars");

@@ -27,7 +27,7 @@ public:
     static constexpr std::array<int, STAR_COUNT> DEFAULT_STAR_SCORES = {10, 20, 60};
     // The bar's width between 0 % and 100 %, in canvas units.
     static constexpr float BAR_WIDTH = 536;
-    static constexpr float BAR_HEIGHT = 56;
+    static constexpr float BAR_HEIGHT = 64;
     static constexpr float STAR_SIZE = 96;
     static constexpr float FILL_SECONDS = 1;
     static constexpr float SCORE_FILL_SECONDS = 0.5f;

@@ -51,7 +51,8 @@ public:
     static constexpr float START_FADE_SECONDS = 0.2f;
     // The origin code "PLAY" of the daily scene.
     static constexpr int DAILY_FROM_PLAY = 2;
-    static constexpr int PACKAGE_COUNT_TITLED = 11;
+    // The start runs one step a frame.
+    static constexpr int START_STEPS = 6;
 
     // The open play scene's handler, or none.
     static PlaySceneHandler* Instance();
@@ -74,7 +75,8 @@ public:
     void OnLeaveScene() override;
     void OnEscape() override;
 
-    // Components steps: the bar's "playing" flag follows this object's activity.
+    // Component steps: the bar's "playing" flag follows this object's activity.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -154,6 +156,10 @@ private:
     void OnGameOver(board::GameState state);
     // Whether the saved board may be continued for this level.
     bool SaveIsFor(int pack, int level, bool daily) const;
+    int StartingClock() const;
+    int ScoreOfGame() const;
+    void OpenPausePopup();
+    void OpenShop();
     void ExitToLevels(int nextPack, int nextLevel);
     void ExitToDaily();
     void OpenFailPopup();
@@ -169,4 +175,6 @@ private:
     std::string title;
     engine::Subscription startSubscription;
     engine::Subscription overSubscription;
+    engine::Subscription popupOpening;
+    engine::Subscription popupsClosed;
 };

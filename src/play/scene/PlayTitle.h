@@ -8,7 +8,7 @@
 namespace play_title {
 
 inline constexpr std::array<const char*, 11> PACKAGE_TITLES = {
-    "Amazing Forest", "Little Garden", "Hot Desert",      "Sunny Beach",     "Firefly Night", "Snowy Mountain",
+    "Amazing Forest", "Little Garden",   "Hot Desert",   "Sunny Beach",     "Firefly Night", "Snowy Mountain",
     "Autumn Forest",  "Merry Christmas", "Sakura Bloom", "Happy Halloween", "Fairy Land"};
 
 // A package past the table keeps the text in front of the level number as it was.

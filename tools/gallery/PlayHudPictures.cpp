@@ -1,0 +1,164 @@
+// The play HUD and the small popups of a level: "PlayHud" (the time goal, the star bar with a star
+// fallen, the combo dial at x4 and a count goal, over a board), "PausePopup", "TutorialPopup" with each of
+// its pages as "TutorialPopup-<n>", and the small level popups by their own names.
+#include "Gallery.h"
+#include "GalleryScreens.h"
+
+#include "play/hud/ComboTimer.h"
+#include "play/hud/MissionItem.h"
+#include "play/hud/ScoreBox.h"
+#include "play/hud/ScoreProgress.h"
+#include "play/popups/PausePopup.h"
+#include "play/popups/TutorialPopup.h"
+
+#include "ui/layout/CanvasFit.h"
+
+#include "board/goals/Mission.h"
+#include "core/screens/Scene.h"
+#include "core/tasks/TaskManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Widgets.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Object;
+using engine::World;
+
+constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
+constexpr int OPEN_AFTER_FRAMES = 3;
+constexpr float FACE_W = 1.34f;
+constexpr float FACE_H = 2.08f;
+constexpr float HUD_HEIGHT = 270;
+
+// The play scene behind: its background and a few rows of tiles, and its camera.
+Object& PlayBehind(World& world) {
+    Object& play = gallery::MainSceneWithPlayScene(world);
+    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
+    camera.SetMode(engine::ScaleMode::FitVisible);
+    camera.SetFillsWindow(true);
+    camera.SetClear(true, engine::Rgba8(30, 60, 40));
+    camera.SetRoot(&play);
+    auto& background = world.CreateObject("bg", &play).Add<engine::SpriteRenderer>();
+    background.SetSprite("Background0/bg");
+    background.SetNativeSize(UNITS_PER_PIXEL);
+    background.GetObject().SetLocalPosition({0, 0, 5});
+    for (int n = 0; n < 20; ++n) {
+        Object& tile = world.CreateObject("tile", &play);
+        tile.SetLocalPosition({(n % 5 - 2) * FACE_W, 3 - (n / 5) * FACE_H, -0.01f * n});
+        auto& sprite = tile.Add<engine::SpriteRenderer>();
+        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + (n * 7) % 42));
+        sprite.SetNativeSize(UNITS_PER_PIXEL);
+    }
+    Korvane::Scene::ChangeTo("PlayScene");
+    return play;
+}
+
+// Holds what a picture's widgets follow for as long as the picture's world.
+template <class T>
+struct Keep : engine::Component {
+    std::shared_ptr<T> held;
+};
+
+void OpenLater(std::function<void()> open) { TaskManager::DoNextFrame(std::move(open), OPEN_AFTER_FRAMES); }
+
+// The HUD as the play screen lays it out: a plate across the top with the combo dial at the left, the
+// star bar in the middle over the clock, and a count goal at the right.
+void BuildPlayHud(World& world) {
+    Object& play = PlayBehind(world);
+    auto& camera = world.CreateObject("hudCam", &play).Add<engine::Camera>();
+    camera.SetMode(engine::ScaleMode::FitVisible);
+    camera.SetDepth(1);
+    Object& canvasObject = world.CreateObject("Hud", &play);
+    camera.SetRoot(&canvasObject);
+    auto& canvas = canvasObject.Add<engine::Canvas>();
+    canvas.SetCamera(&camera);
+    canvasObject.Add<CanvasFit>();
+
+    auto& strip = engine::MakeRect(canvasObject, "Strip");
+    strip.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-30, HUD_HEIGHT});
+    auto plate = engine::MakeImage(strip.GetObject(), "Plate", "PlayHud/Plate", engine::SpriteKind::Sliced);
+    plate.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+
+    auto& left = engine::MakeRect(strip.GetObject(), "Left");
+    left.Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {170, 0}, {COMBO_SIZE, COMBO_SIZE});
+    ComboTimer& combo = BuildComboTimer(left.GetObject());
+
+    auto& middle = engine::MakeRect(strip.GetObject(), "Middle");
+    middle.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {560, 160});
+    ScoreProgress& stars = BuildScoreProgress(middle.GetObject());
+    auto& clockSlot = engine::MakeRect(strip.GetObject(), "Clock");
+    clockSlot.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -85}, {TIME_WIDGET_WIDTH, TIME_WIDGET_HEIGHT});
+    MissionItem& clock = BuildTimeMissionItem(clockSlot.GetObject());
+
+    auto& right = engine::MakeRect(strip.GetObject(), "Right");
+    right.Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-110, 0}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE});
+    MissionItem& gold = BuildMissionItem(&right.GetObject());
+
+    // A game two minutes in: 126 s of 240 left, one gold tile of three found, combo at x4.
+    struct Goals {
+        board::Mission time{board::Mission::MType::TIME, 240};
+        board::Mission gold{board::Mission::MType::GOLD, 3};
+    };
+    auto goals = std::make_shared<Goals>();
+    goals->time.LoadBySave(114, false);
+    goals->gold.UpdateMission(1);
+    clock.Init(goals->time, MissionItem::ItemType::OVERLAY);
+    gold.Init(goals->gold, MissionItem::ItemType::OVERLAY);
+    stars.Init({10, 20, 60});
+    stars.InitStar(126.f / 240);
+    // Quick matches, a few frames apart, take the combo to x4.
+    combo.StartTimer();
+    const engine::Handle<ComboTimer> dial(&combo);
+    for (int match = 0; match < 6; ++match)
+        TaskManager::DoNextFrame(
+            [dial] {
+                if (auto* timer = dial.Get()) timer->IncreaseComboTime();
+            },
+            2 + match * 8);
+    strip.GetObject().Add<Keep<Goals>>().held = goals;
+}
+
+void BuildPausePopup(World& world) {
+    PlayBehind(world);
+    OpenLater([] {
+        MakePausePopup();
+        Korvane::Scene::ShowPopup(PausePopupHandler::POPUP_NAME);
+    });
+}
+
+void BuildTutorialPage(World& world, int page) {
+    PlayBehind(world);
+    OpenLater([page] {
+        MakeTutorialPopup();
+        Korvane::Scene::ShowPopup(TutorialPopupHandler::POPUP_NAME);
+        // Turn to the page once the card has flown in.
+        TaskManager::DoNextFrame(
+            [page] {
+                for (Object* root : engine::World::Current().Roots())
+                    if (Object* card = root->FindInDescendants(TutorialPopupHandler::POPUP_NAME))
+                        if (auto* handler = card->Get<TutorialPopupHandler>())
+                            for (int turn = 0; turn < page; ++turn) handler->OnSelectPrevious();
+            },
+            40);
+    });
+}
+
+const gallery::Register playHud("PlayHud", BuildPlayHud, 1.5);
+const gallery::Register pause("PausePopup", BuildPausePopup, 1.5);
+const gallery::Register tutorial(
+    "TutorialPopup", [](World& world) { BuildTutorialPage(world, 0); }, 1.5);
+const gallery::Register tutorial1(
+    "TutorialPopup-1", [](World& world) { BuildTutorialPage(world, 0); }, 1.5);
+const gallery::Register tutorial2(
+    "TutorialPopup-2", [](World& world) { BuildTutorialPage(world, 1); }, 1.5);
+const gallery::Register tutorial3(
+    "TutorialPopup-3", [](World& world) { BuildTutorialPage(world, 2); }, 1.5);
+
+}  // namespace
