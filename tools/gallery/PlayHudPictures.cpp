@@ -8,7 +8,13 @@
 #include "play/hud/MissionItem.h"
 #include "play/hud/ScoreBox.h"
 #include "play/hud/ScoreProgress.h"
+#include "play/popups/ClearRibbonPopup.h"
+#include "play/popups/FreeItemPopup.h"
+#include "play/popups/NeedCoinPopup.h"
+#include "play/popups/NewBoardPopup.h"
 #include "play/popups/PausePopup.h"
+#include "play/popups/PurchaseItemPopup.h"
+#include "play/popups/ShufflingPopup.h"
 #include "play/popups/TutorialPopup.h"
 
 #include "ui/layout/CanvasFit.h"
@@ -16,6 +22,7 @@
 #include "board/goals/Mission.h"
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
+#include "data/config/DataConfig.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets.h"
@@ -150,6 +157,47 @@ void BuildTutorialPage(World& world, int page) {
     });
 }
 
+// A small popup over the board, made and opened as its opener would.
+void BuildSmallPopup(World& world, void (*make)(), const char* name, engine::Any param) {
+    PlayBehind(world);
+    world.CreateObject("Config").Add<DataConfig>();
+    OpenLater([make, name, param] {
+        make();
+        Korvane::Scene::ShowPopup(name, param);
+    });
+}
+
+const gallery::Register needCoin(
+    "NeedCoinPopup",
+    [](World& world) { BuildSmallPopup(world, MakeNeedCoinPopup, NeedCoinPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register freeItem(
+    "FreeItemPopup",
+    [](World& world) { BuildSmallPopup(world, MakeFreeItemPopup, FreeItemPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register purchaseItem(
+    "PurchaseItemPopup",
+    [](World& world) {
+        BuildSmallPopup(world, MakePurchaseItemPopup, PurchaseItemPopupHandler::POPUP_NAME,
+                        engine::Params{std::string("hint"), 30});
+    },
+    1.5);
+const gallery::Register newBoard(
+    "NewBoardPopup",
+    [](World& world) {
+        BuildSmallPopup(world, MakeNewBoardPopup, NewBoardPopupHandler::POPUP_NAME, std::string("Restart"));
+    },
+    1.5);
+const gallery::Register newBoardExit(
+    "NewBoardPopup-Exit",
+    [](World& world) {
+        BuildSmallPopup(world, MakeNewBoardPopup, NewBoardPopupHandler::POPUP_NAME, std::string("Exit"));
+    },
+    1.5);
+const gallery::Register shuffling(
+    "ShufflingPopup",
+    [](World& world) { BuildSmallPopup(world, MakeShufflingPopup, ShufflingPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register ribbon(
+    "ClearRibbonPopup",
+    [](World& world) { BuildSmallPopup(world, MakeClearRibbonPopup, ClearRibbonPopupHandler::POPUP_NAME, {}); }, 1.5);
 const gallery::Register playHud("PlayHud", BuildPlayHud, 1.5);
 const gallery::Register pause("PausePopup", BuildPausePopup, 1.5);
 const gallery::Register tutorial(

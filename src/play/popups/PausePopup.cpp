@@ -1,5 +1,6 @@
 #include "play/popups/PausePopup.h"
 
+#include "play/board_view/UIController.h"
 #include "play/popups/TutorialPopup.h"
 
 #include "ui/buttons/IOSSwitch.h"
@@ -61,13 +62,6 @@ std::function<void()> Call(engine::Handle<PausePopupHandler> handler) {
 }
 
 }  // namespace
-
-engine::Signal<bool>& PausePopupHandler::onHighLightChanged() {
-    struct Hook {
-        engine::Signal<bool> signal;
-    };
-    return engine::World::Current().Service<Hook>().signal;
-}
 
 bool PausePopupHandler::Showing() const { return Korvane::Scene::IsPopupShowing(); }
 
@@ -141,7 +135,7 @@ void PausePopupHandler::OnClickZoomToggle(bool on) {
 void PausePopupHandler::OnClickHighLightToggle(bool on) {
     if (Data::Setting* setting = LiveSetting()) setting->isHighLight = on;
     WriteGameData();
-    onHighLightChanged()(on);
+    if (UIController* board = UIController::Instance()) board->ToggleHighLight();
 }
 
 void PausePopupHandler::OnTermsAndConditions() {

@@ -1,5 +1,7 @@
 #include "play/popups/TutorialPopup.h"
 
+#include "play/board_view/UIController.h"
+
 #include "ui/skin/PopupFrame.h"
 #include "ui/skin/PressLook.h"
 #include "ui/buttons/TouchItem.h"
@@ -80,13 +82,6 @@ engine::Object& ArrowButton(engine::Object& parent, const std::string& name, con
 
 }  // namespace
 
-engine::Signal<>& TutorialPopupHandler::OnFirstClose() {
-    struct Hook {
-        engine::Signal<> signal;
-    };
-    return engine::World::Current().Service<Hook>().signal;
-}
-
 void TutorialPopupHandler::OnEnterPopup(const engine::Any&) {
     GetWorld().Service<engine::Tweens>().Kill(SLIDE_TWEEN);
     IdSlectPage = 0;
@@ -110,7 +105,7 @@ void TutorialPopupHandler::OnEnterPopup(const engine::Any&) {
 void TutorialPopupHandler::OnLeavePopup() {
     if (DataHelper::GetBool(HINT_FIRST_KEY, true)) {
         DataHelper::SetBool(HINT_FIRST_KEY, false);
-        OnFirstClose()();
+        if (UIController* board = UIController::Instance()) board->FocusHint();
     }
 }
 
