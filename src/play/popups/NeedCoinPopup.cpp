@@ -47,7 +47,8 @@ void NeedCoinPopupHandler::OnVideoWatched() {
     Korvane::Wallet::Gain("coin", value, "");
     Korvane::Wallet::Save();
     if (PopupFrame* own = frame.Get()) own->Close(engine::Any());
-    Toast::Show("You got + " + std::to_string(value) + " " + COIN_TAG + " ");
+    // The toast reads the coin's short tag itself.
+    Toast::Show("You got + " + std::to_string(value) + " <sprite=\"coin\" index=0> ");
 }
 
 void NeedCoinPopupHandler::OnClickClose() {

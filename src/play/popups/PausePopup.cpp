@@ -4,6 +4,8 @@
 #include "play/popups/TutorialPopup.h"
 
 #include "ui/buttons/IOSSwitch.h"
+#include "ui/buttons/TouchItem.h"
+#include "ui/skin/PressLook.h"
 #include "ui/skin/PopupFrame.h"
 #include "ui/sound/SoundHelper.h"
 
@@ -123,7 +125,7 @@ void PausePopupHandler::OnClickSoundBtn() {
     WriteGameData();
     SoundHelper::SetEnableSFX(on);
     if (auto* image = ImgSound.Get()) image->SetSprite(on ? SPR_ON : SPR_OFF);
-    SoundHelper::Play("click");
+    if (on) SoundHelper::Play("click");
 }
 
 void PausePopupHandler::OnClickZoomToggle(bool on) {
@@ -185,7 +187,21 @@ void MakePausePopup() {
                    PausePopupHandler::SPR_ON}});
     engine::Object& row = *view.Last().Parent();
     if (engine::Object* music = row.Child("Music")) handler.ImgMusic = IconOf(*music);
-    if (engine::Object* sound = row.Child("Sound")) handler.ImgSound = IconOf(*sound);
+    if (engine::Object* sound = row.Child("Sound")) {
+        handler.ImgSound = IconOf(*sound);
+        // This button clicks only once sound is on again: it takes its own touch in place of the
+        // builder's, which clicks first.
+        sound->Get<TouchItem>()->Destroy();
+        sound->Get<PressLook>()->Destroy();
+        auto& touch = sound->Add<TouchItem>();
+        const std::string look = skin::ButtonSprite(skin::ButtonColour::Blue);
+        sound->Add<PressLook>(look, skin::ButtonSprite(skin::ButtonColour::Blue, true));
+        const TapGuard guard = parts.frame.Guard();
+        touch.onClick.ConnectForever([self, guard, &touch] {
+            if (guard && !guard(touch)) return;
+            if (auto* popup = self.Get()) popup->OnClickSoundBtn();
+        });
+    }
 
     view.Switch("AutoZoom", "Auto zoom", true, [self](bool on) {
         if (auto* popup = self.Get()) popup->OnClickZoomToggle(on);

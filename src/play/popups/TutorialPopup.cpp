@@ -196,7 +196,7 @@ void MakeTutorialPopup() {
         if (auto* card = self.Get()) card->OnClickExit();
     };
     if (engine::Object* close = parts.root.FindInDescendants("Close")) close->SetActive(false);
-    view.Close(exit, "Exit");
+    view.Close(exit, "CloseTutorial");
 
     // The pages lie on one area that clips them while they slide and takes the swipes.
     view.Space("Pages", PAGE_HEIGHT);
@@ -273,5 +273,5 @@ void MakeTutorialPopup() {
     marker.rect.SetPointerTarget(false);
     handler.ObjSelect = marker.object.Ref();
 
-    view.Button("Play", "Let's play", exit, skin::ButtonColour::Green, "Icons/Play");
+    view.Button("LetsPlay", "Let's play", exit, skin::ButtonColour::Green, "Icons/Play");
 }
