@@ -34,6 +34,7 @@ protected:
         Korvane::Wallet::SetCurrent(wallet);
         wallet->Load();
         hook = world.AddHook(engine::Phase::EndFrame, [this] { CountSounds(); });
+        Korvane::Scene::SetEnableAndroidEscapeEvent(true);  // as the director does
     }
 
     // Opens a popup by name, remembering its answer, and lets it fly in.
