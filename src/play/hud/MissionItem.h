@@ -85,7 +85,7 @@ private:
 // The HUD's fixed clock widget under a canvas rectangle: a clock face with the time beside it, named
 // "TimeMission", TIME_WIDGET_SIZE canvas units, centred on the parent.
 inline constexpr float TIME_WIDGET_WIDTH = 300;
-inline constexpr float TIME_WIDGET_HEIGHT = 120;
+inline constexpr float TIME_WIDGET_HEIGHT = 104;
 MissionItem& BuildTimeMissionItem(engine::Object& parent);
 // A count goal widget (the "Mission" pool's view) under a canvas rectangle.
 inline constexpr float GOAL_WIDGET_SIZE = 160;
