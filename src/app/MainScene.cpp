@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "play/popups/SmallLevelPopups.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -77,6 +78,7 @@ void BuildMainScene(engine::World& world) {
     world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
+    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
