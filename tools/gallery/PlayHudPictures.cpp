@@ -42,6 +42,8 @@ using engine::World;
 
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
+constexpr int TURN_AFTER_FRAMES = 36;
+constexpr int TURN_EVERY_FRAMES = 20;
 constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
 constexpr float PAUSE_ROOM = 170;
@@ -137,15 +139,15 @@ void BuildTutorialPage(World& world, int page) {
     OpenLater([page] {
         MakeTutorialPopup();
         Korvane::Scene::ShowPopup(TutorialPopupHandler::POPUP_NAME);
-        // Turn to the page once the card has flown in.
-        TaskManager::DoNextFrame(
-            [page] {
-                for (Object* root : engine::World::Current().Roots())
-                    if (Object* card = root->FindInDescendants(TutorialPopupHandler::POPUP_NAME))
-                        if (auto* handler = card->Get<TutorialPopupHandler>())
-                            for (int turn = 0; turn < page; ++turn) handler->OnSelectPrevious();
-            },
-            40);
+        // Turn to the page once the card has flown in, one slide after another.
+        for (int turn = 0; turn < page; ++turn)
+            TaskManager::DoNextFrame(
+                [] {
+                    for (Object* root : engine::World::Current().Roots())
+                        if (Object* card = root->FindInDescendants(TutorialPopupHandler::POPUP_NAME))
+                            if (auto* handler = card->Get<TutorialPopupHandler>()) handler->OnSelectPrevious();
+                },
+                TURN_AFTER_FRAMES + turn * TURN_EVERY_FRAMES);
     });
 }
 

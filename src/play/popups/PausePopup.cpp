@@ -212,10 +212,10 @@ void MakePausePopup() {
     });
     handler.HighLightToggle = view.Last().Get<IOSSwitch>();
 
-    view.Buttons({{"Tutorial", "How to play", Call<&PausePopupHandler::OnTutorial>(self), skin::ButtonColour::Blue,
-                   "Icons/Hand"},
-                  {"Restart", "Restart", Call<&PausePopupHandler::OnClickRestart>(self), skin::ButtonColour::Blue,
-                   "Icons/Undo"}});
+    view.Buttons(
+        {{"Tutorial", "Tutorial", Call<&PausePopupHandler::OnTutorial>(self), skin::ButtonColour::Blue, "Icons/Hand"},
+         {"Restart", "Restart", Call<&PausePopupHandler::OnClickRestart>(self), skin::ButtonColour::Blue,
+          "Icons/Undo"}});
 
     // Links the build has no address for are left out.
     std::vector<ButtonSetup> links;

@@ -34,7 +34,7 @@ constexpr float DOT_SIZE = 44;
 constexpr float DOT_GAP = 28;
 constexpr float HAND_SIZE = 150;
 // The hand's place on the first page: its fingertip on the lit tile at the right of the stack.
-constexpr glm::vec2 HAND_AT{144, -52};
+constexpr glm::vec2 HAND_AT{180, -44};
 constexpr float HAND_TAP_SECONDS = 0.9f;
 constexpr const char* HAND_STATE = "tap";
 constexpr const char* SLIDE_TWEEN = "tutorialSlide";
