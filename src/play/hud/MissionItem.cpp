@@ -48,6 +48,7 @@ IconLook LookOf(MType type) {
     }
     return {"PlayHud/GoalTile", 0, 0.25f};
 }
+constexpr float WARNING_BEAT = 1.15f;  // the clock's size at the top of each beat
 // Goal icons are drawn to one size; their scales count from the plain tile's.
 constexpr float BASE_ICON_SCALE = 0.25f;
 constexpr float ICON_SHARE = 0.8f;  // of the widget's height
@@ -106,6 +107,7 @@ void MissionItem::PlaceIcon(ItemType kind) {
     at.SetLocalRotation({0, 0, look.rotation});
     const float scale = type == MType::TIME ? 1 : look.scale / BASE_ICON_SCALE;
     at.SetLocalScale({scale, scale, 1});
+    iconScale = scale;
     auto* rect = at.Get<engine::RectTransform>();
     auto* parentRect = GetObject().Get<engine::RectTransform>();
     const glm::vec2 size = parentRect ? parentRect->Size() : glm::vec2(GOAL_WIDGET_SIZE);
@@ -181,6 +183,15 @@ void MissionItem::StartWarning() {
         .SetLoops(-1)
         .SetId(WARNING_TWEEN_ID)
         .SetTarget(&owner);
+    // The clock beats with the blink.
+    if (auto* image = icon.Get()) {
+        engine::Object& clock = image->GetObject();
+        tweens.Scale(clock, {iconScale * WARNING_BEAT, iconScale * WARNING_BEAT, 1}, WARNING_HALF_SECONDS)
+            .SetEase(engine::Ease::InOutQuad)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetId(WARNING_TWEEN_ID)
+            .SetTarget(&clock);
+    }
     onWarning = true;
 }
 
@@ -190,6 +201,10 @@ void MissionItem::StopWarning() {
         GetWorld().Service<engine::Tweens>().KillTarget(&text->GetObject());
         text->GetObject().SetLocalScale({1, 1, 1});
         text->SetColor(TIME_TEXT_COLOR);
+    }
+    if (auto* image = icon.Get()) {
+        GetWorld().Service<engine::Tweens>().KillTarget(&image->GetObject());
+        image->GetObject().SetLocalScale({iconScale, iconScale, 1});
     }
     onWarning = false;
 }

@@ -79,6 +79,7 @@ private:
     bool onWarning = false;
     double prevRemain = 0;
     glm::vec2 iconHome{0};  // where the builder put the icon
+    float iconScale = 1;    // and the scale its goal gives it
     bool placed = false;
 };
 
