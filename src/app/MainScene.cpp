@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "play/popups/SmallLevelPopups.h"
+#include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -75,9 +76,10 @@ void BuildMainScene(engine::World& world) {
     Backdrop(world, "Background0/bg");
     Services(world);
     engine::Object& main = world.CreateObject("MainScene");
-    world.CreateObject("GameScene", &main);
+    engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
+    BuildPlayScene(screens);
     MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
