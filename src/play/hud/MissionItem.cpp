@@ -32,8 +32,7 @@ constexpr const char* FINISH_SOUND = "finish";
 constexpr const char* MISSION_TEMPLATES[] = {"mission", "Views/mission"};
 constexpr const char* SCORE_BOX_TEMPLATES[] = {"scorebox", "Views/scorebox"};
 
-// Where each look puts the icon, and how each goal turns and sizes it; positions are shares of the
-// widget's size, so that the same table serves the HUD, the ready card and the fail popup.
+// How each goal shows its icon: the picture, its turn and its size.
 struct IconLook {
     const char* sprite;
     float rotation;
@@ -80,10 +79,13 @@ void MissionItem::Init(board::Mission& goal, ItemType kind) {
     StopWarning();
     PlaceIcon(kind);
     // The saved board's clock is this game's from the first frame on.
-    if (goal.Type() == MType::TIME && kind == ItemType::OVERLAY) {
-        if (auto* config = DataConfig::Instance())
-            config->Save().timeAmount = GameStatics::Get().IsTimeGame ? goal.GetRemainAmount() : goal.CurrentAmount();
-    }
+    if (goal.Type() == MType::TIME && kind == ItemType::OVERLAY) KeepSavedClock();
+}
+
+void MissionItem::KeepSavedClock() const {
+    if (auto* config = DataConfig::Instance())
+        config->Save().timeAmount =
+            GameStatics::Get().IsTimeGame ? mission->GetRemainAmount() : mission->CurrentAmount();
 }
 
 void MissionItem::InitGoalText(board::Mission::MType type) {
@@ -145,9 +147,7 @@ void MissionItem::UpdateMissionItem(board::Mission::MState state) {
 void MissionItem::UpdateTimeMissionState(board::Mission::MState state) {
     const double left = mission->GetRemainAmount();
     if (auto* text = timeText.Get()) text->SetText(Clock(static_cast<int>(left)));
-    if (auto* config = DataConfig::Instance())
-        config->Save().timeAmount =
-            GameStatics::Get().IsTimeGame ? mission->GetRemainAmount() : mission->CurrentAmount();
+    KeepSavedClock();
     const int target = mission->TargetAmount();
     onTimeScore(target > 0 ? static_cast<float>(left / target) : 0.f);
 

@@ -68,6 +68,8 @@ public:
 
 private:
     void UpdateTimeMissionState(board::Mission::MState state);
+    // Seconds left in the endless mode, seconds played otherwise.
+    void KeepSavedClock() const;
     void UpdateMissionState(board::Mission::MState state);
     void StartWarning();
     void StopWarning();
