@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "play/popups/ClearPopupView.h"
+#include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
@@ -79,6 +81,8 @@ void BuildMainScene(engine::World& world) {
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
     BuildPlayScene(screens);
+    MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
