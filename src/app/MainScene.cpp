@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "play/popups/ClearPopupView.h"
+#include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
@@ -81,6 +82,7 @@ void BuildMainScene(engine::World& world) {
     world.CreateObject("UIOverlay", &main);
     BuildPlayScene(screens);
     MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
