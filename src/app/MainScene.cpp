@@ -12,6 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
+#include "play/popups/ClearPopupView.h"
+#include "play/popups/SmallLevelPopups.h"
+#include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -79,12 +82,15 @@ void BuildMainScene(engine::World& world) {
     Backdrop(world, "Background0/bg");
     Services(world);
     engine::Object& main = world.CreateObject("MainScene");
-    world.CreateObject("GameScene", &main);
+    engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
     MakeStorePopup();
     MakeSuccessPopup();
     MakeSettingsAndDialogs();
+    BuildPlayScene(screens);
+    MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }

@@ -82,9 +82,12 @@ TilePair Mahjong::GetRandomPair() const {
 void Mahjong::NewShuffle() {
     TileList free, blocked;
     for (const auto& tile : tiles) {
+        // Penguins take no part: they leave by themselves when freed.
+        if (tile->Type() == TileType::PENGUIN) continue;
         if (tile->State() == Tile::TileState::MATCHABLE) free.push_back(tile);
         if (tile->State() == Tile::TileState::UNMATCHABLE) blocked.push_back(tile);
     }
+    const size_t freeCount = free.size();
     RandomSource& random = links.Random();
     auto draw = [&random](TileList& list) {
         const auto at = list.begin() + random.Range(static_cast<int>(list.size()));
@@ -92,17 +95,31 @@ void Mahjong::NewShuffle() {
         list.erase(at);
         return tile;
     };
-    while (free.size() > 1) {
-        const TilePtr a = draw(free);
-        const int face = a->ImageIndex();
-        const TilePtr b = draw(free);
-        const auto c =
-            std::find_if(blocked.begin(), blocked.end(), [face](const TilePtr& t) { return t->ImageIndex() == face; });
+    // b takes the face of a blocked tile alike to a, and that tile takes b's: the faces stay, and a and b
+    // pair up (a season or flower pairs with any of its family, whatever face it shows).
+    auto exchange = [](const TilePtr& b, const TilePtr& partner) {
+        const int face = b->ImageIndex();
+        b->Shuffle(partner->ImageIndex());
+        partner->Shuffle(face);
+    };
+    TileList freeLeft = free;
+    while (freeLeft.size() > 1) {
+        const TilePtr a = draw(freeLeft);
+        const TilePtr b = draw(freeLeft);
+        const auto c = std::find_if(blocked.begin(), blocked.end(), [&a](const TilePtr& t) { return IsAlike(*a, *t); });
         if (c == blocked.end()) continue;
         const TilePtr partner = *c;
         blocked.erase(c);
-        partner->Shuffle(b->ImageIndex());
-        b->Shuffle(face);
+        exchange(b, partner);
+    }
+    if (freeCount < 2 || GetMatchablePairCount() > 0) return;
+    // The draw left no pair: any free tile with an alike blocked tile gets a free partner from it.
+    for (const auto& a : free) {
+        const auto c = std::find_if(blocked.begin(), blocked.end(), [&a](const TilePtr& t) { return IsAlike(*a, *t); });
+        if (c == blocked.end()) continue;
+        const auto b = std::find_if(free.begin(), free.end(), [&a](const TilePtr& t) { return t != a; });
+        exchange(*b, *c);
+        return;
     }
 }
 

@@ -91,7 +91,8 @@ public:
     void Hint();
     // A random pair of alike tiles still on the board, free or not; never a penguin.
     TilePair GetRandomPair() const;
-    // The play shuffle: free tiles are made into free pairs by swapping faces with blocked tiles.
+    // The play shuffle: free tiles are made into free pairs by swapping faces with blocked tiles. With two or
+    // more free tiles it leaves a pair whenever a free tile has an alike blocked tile.
     void NewShuffle();
     // The solvable shuffle: new faces on every tile in play, such that the board can be cleared.
     void Shuffle();

@@ -2,7 +2,15 @@
 
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
+#include "data/storage/DataHelper.h"
+#include "data/wallet/CoinManager.h"
+#include "data/wallet/Wallet.h"
 #include "engine/core/World.h"
+#include "ui/messages/Toast.h"
+
+#include <fmt/format.h>
+
+#include <array>
 
 namespace {
 
@@ -12,7 +20,25 @@ struct GiftTable {
 
 GiftTable& Table() { return engine::World::Current().Service<GiftTable>(); }
 
+constexpr int AD_MULTIPLIER = 2;
+
+// The inline icon of each kind of gift in a toast.
+constexpr std::array<std::pair<const char*, const char*>, 5> TOAST_ICONS{{
+    {"coin", " <sprite=\"coin\" index=0> "},
+    {"shuffle", " <sprite=\"shuffle\" index=0> "},
+    {"bomb", " <sprite=\"bomb\" index=0> "},
+    {"timer", " <sprite=\"timer\" index=0> "},
+    {"hint", " <sprite=\"hint\" index=0> "},
+}};
+
 }  // namespace
+
+const std::vector<GiftManager::Gift>& GiftManager::FixedGifts() {
+    static const std::vector<Gift> FIXED = {
+        {0, 2, "shuffle", 1}, {0, 8, "hint", 1}, {0, 11, "bomb", 1}, {0, 15, "coin", 100}, {0, 50, "timer", 1},
+    };
+    return FIXED;
+}
 
 void GiftManager::Initialize() {
     Data::DataRoot* root = DataContainer::Root();
@@ -22,3 +48,61 @@ void GiftManager::Initialize() {
 }
 
 const std::vector<GiftManager::Gift>& GiftManager::ActiveGifts() { return Table().active; }
+
+const GiftManager::Gift* GiftManager::Find(int package, int level) {
+    for (const auto* list : {&FixedGifts(), &ActiveGifts()})
+        for (const Gift& gift : *list)
+            if (gift.package == package && gift.level == level) return &gift;
+    return nullptr;
+}
+
+std::string GiftManager::StoredKey(int package, int level) { return fmt::format("{}{}_{}", PREFIX, package, level); }
+
+std::string GiftManager::ReceivedKey(int package, int level) { return fmt::format("{}{}", package, level); }
+
+bool GiftManager::IsGiftLevel(int package, int level) { return Find(package, level) != nullptr; }
+
+bool GiftManager::IsGiftReceived(int package, int level) {
+    if (!Find(package, level)) return false;
+    if (DataHelper::HasKey(StoredKey(package, level))) return true;
+    Data::DataRoot* root = DataContainer::Root();
+    if (!root) return false;
+    const auto& received = root->gameData.record().receivedGift;
+    const auto found = received.find(ReceivedKey(package, level));
+    return found != received.end() && found->second;
+}
+
+void GiftManager::GetGift(int package, int level) {
+    if (const Gift* gift = Find(package, level)) Grant(*gift, false);
+}
+
+void GiftManager::GetAdGift(int package, int level) {
+    if (const Gift* gift = Find(package, level)) Grant(*gift, true);
+}
+
+std::pair<std::string, int> GiftManager::GetGiftInfo(int package, int level) {
+    if (const Gift* gift = Find(package, level)) return {gift->item, gift->amount};
+    return {"", 0};
+}
+
+void GiftManager::Grant(const Gift& gift, bool isAd) {
+    const int amount = gift.amount * (isAd ? AD_MULTIPLIER : 1);
+    if (gift.item == CoinManager::COIN) {
+        CoinManager::Add(amount, "game");
+    } else {
+        Korvane::Wallet::Gain(gift.item, amount, "");
+        Korvane::Wallet::Save();
+    }
+    for (const auto& [item, icon] : TOAST_ICONS)
+        if (gift.item == item) Toast::Show(fmt::format("You got + {}{}", amount, icon));
+    if (Data::DataRoot* root = DataContainer::Root()) {
+        auto& received = root->gameData.record().receivedGift;
+        const std::string key = ReceivedKey(gift.package, gift.level);
+        if (received.find(key) == received.end()) {
+            received[key] = true;
+            root->gameData.SaveContext();
+        }
+    }
+    DataHelper::SetInt(StoredKey(gift.package, gift.level), 0);
+    DataHelper::Flush();
+}

@@ -139,6 +139,25 @@ TEST(BoostersTest, PlayShuffleMakesFreePairsAndKeepsTheFaces) {
     }
 }
 
+TEST(BoostersTest, PlayShuffleAlwaysLeavesAPairWhenAFreeTileHasAnAlikeBlockedOne) {
+    // A free season over a season of another face; a draw that sets aside the one free tile whose partner
+    // is blocked.
+    const std::vector<std::vector<Spot>> boards = {
+        {{35, 0, 0, 1}, {36, 0, 0, 0}, {1, 4, 0, 1}, {2, 4, 0, 0}},
+        {{1, 0, 0, 1}, {5, 0, 0, 0}, {2, 4, 0, 1}, {2, 4, 0, 0}, {3, 8, 0, 1}, {6, 8, 0, 0}},
+    };
+    for (size_t b = 0; b < boards.size(); ++b)
+        for (uint64_t seed = 1; seed <= 30; ++seed) {
+            Board board(seed);
+            auto game = board.Play(boards[b]);
+            ASSERT_EQ(game->GetMatchablePairCount(), 0);
+            const auto before = KindsInPlay(*game);
+            game->NewShuffle();
+            EXPECT_GE(game->GetMatchablePairCount(), 1) << "board " << b << " seed " << seed;
+            EXPECT_EQ(KindsInPlay(*game), before);
+        }
+}
+
 TEST(BoostersTest, SolvableShuffleLeavesABoardThatCanBeCleared) {
     std::mt19937 random(3);
     for (int round = 0; round < 60; ++round) {

@@ -1,0 +1,67 @@
+// Lays the game's tiles out as views, fits the board into the visible area above the banner, re-fits it
+// as tiles leave, drops the tiles in at the start, and builds the goal widgets and the star bar.
+//
+// Layout: a tile with ground cell (gx, gy) on layer l stands in the board at
+//   x = (gx - cx) * 0.67 - 0.17 l,   y = (gy - cy) * 1.04 + 0.17 l,   z = 2 + 0.2 (gy - gx) - 3 l
+// around the grid centre (cx, cy) of the tiles laid out last: each layer up sits up and to the left and
+// nearer, and within a layer a tile further right or lower overlaps its neighbours.
+#pragma once
+
+#include "board/tiles/TileUtil.h"
+#include "engine/routine/Routine.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <vector>
+
+class UIController;
+class TileUI;
+struct BoardState;
+struct BoardSceneRefs;
+
+class BoardLayout {
+public:
+    // The usable share of the visible area.
+    static constexpr float USABLE_WIDTH = 0.85f;
+    static constexpr float USABLE_HEIGHT = 0.7f;
+    // Narrower than 9:16, the design area is used.
+    static constexpr float NARROWEST_ASPECT = 0.5625f;
+    inline static const glm::vec2 DESIGN_AREA = {11.25f, 20};
+    static constexpr float CENTRE_FACTOR = 0.45f;
+    static constexpr float ZOOM_TOLERANCE = 1.0f;
+    static constexpr float LAYER_Z = 3;
+    static constexpr float ROW_Z = 0.2f;
+    // Where views wait before they drop in.
+    static constexpr float DROP_HEIGHT = 20;
+
+    explicit BoardLayout(UIController& owner);
+
+    glm::vec3 PlaceOf(float gx, float gy, float layer) const;
+    // Lays views out for the tiles: a new game (isClear), or tiles added by the endless mode
+    // (isNextTiles), which wait above the board to drop in.
+    std::vector<TileUI*> InitTiles(const board::TileList& tiles, bool isClear, bool isNextTiles);
+    // A view from the pool for a tile, placed at its home and shown free or blocked.
+    TileUI* MakeView(const board::TilePtr& tile);
+
+    void InitBoard();
+    glm::vec3 GetBoardScale();
+    glm::vec3 GetCurrentLevelCenter(float currentZoom);
+    void Zoom();
+    // The views whose cell holds a model tile in play.
+    std::vector<TileUI*> ViewsInPlay() const;
+
+    void InitMissions();
+    void InitOverlay();
+    // The booster item mode of the bottom bar for the running level.
+    int PlayItemsMode() const;
+
+    engine::Routine CoCreateGameUI(bool sameScene, std::function<void(bool)> callback);
+    engine::Routine CoStartAnimation(bool sameScene, std::function<void()> callback);
+    engine::Routine CoStartAnimation2();
+
+private:
+    UIController& ui;
+    BoardState& s;
+    BoardSceneRefs& refs;
+};

@@ -1,0 +1,219 @@
+// The popups that end a level, over a board of theme 0: the clear popup with its stars landed
+// (ClearPopup.png; -stars1, -stars2, -gift, -daily, -endless, -replay and -coins (the prize flying to the counter) for
+// its other states, -landing in the middle of the star sequence), FailPopup.png (-daily for the video retry of a past
+// day), ContinuePopup.png, RevivePopup.png and LevelPopup.png.
+#include "Gallery.h"
+#include "GalleryScreens.h"
+
+#include "play/popups/ClearPopupBoard.h"
+#include "play/popups/ClearPopupHandler.h"
+#include "play/popups/ClearPopupView.h"
+#include "play/popups/ContinuePopupHandler.h"
+#include "play/popups/FailPopupHandler.h"
+#include "play/popups/LevelPopupHandler.h"
+#include "play/popups/RevivePopupHandler.h"
+
+#include "core/GameStatics.h"
+#include "core/platform/Context.h"
+#include "core/screens/Scene.h"
+#include "core/tasks/TaskManager.h"
+#include "data/config/DataConfig.h"
+#include "data/model/DataContainer.h"
+#include "data/model/DataModel.h"
+#include "data/profile/DataGameSave.h"
+#include "data/wallet/CoinManager.h"
+#include "data/wallet/Wallet.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "ui/common/CommonFunc.h"
+
+#include <string>
+
+namespace {
+
+using engine::Object;
+using engine::World;
+
+constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
+constexpr int OPEN_AFTER_FRAMES = 3;
+constexpr float FACE_W = 1.34f;
+constexpr float FACE_H = 2.08f;
+constexpr double SETTLED = 4.0;
+constexpr int SHOWN_COINS = 1250;
+constexpr float COINS_TAKEN_AT = 3.0f;
+
+class Catalogue : public Korvane::IStoreCatalogue {
+public:
+    Catalogue() {
+        for (const char* id : {"coin", "hint", "shuffle", "bomb", "timer"}) {
+            Korvane::InventoryItem item;
+            item.id = id;
+            item.name = id;
+            item.consumable = true;
+            items.push_back(item);
+        }
+    }
+    const std::vector<Korvane::InventoryItem>& InventoryItems() const override { return items; }
+    const std::vector<Korvane::ShopItem>& ShopItems() const override { return shop; }
+
+private:
+    std::vector<Korvane::InventoryItem> items;
+    std::vector<Korvane::ShopItem> shop;
+};
+
+// The data, the wallet and the board behind: its background and a few rows of tiles.
+void Behind(World& world) {
+    Korvane::Module::RegisterContextTemplate();
+    DataGameSave::CheckInit();
+    world.CreateObject("Config").Add<DataConfig>();
+    static Catalogue catalogue;
+    auto wallet = std::make_shared<Korvane::WalletInstance>(&catalogue);
+    Korvane::Wallet::SetCurrent(wallet);
+    wallet->Load();
+    Object& play = gallery::MainSceneWithPlayScene(world);
+    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
+    camera.SetMode(engine::ScaleMode::FitVisible);
+    camera.SetFillsWindow(true);
+    camera.SetClear(true, engine::Rgba8(30, 60, 40));
+    camera.SetRoot(&play);
+    auto& background = world.CreateObject("bg", &play).Add<engine::SpriteRenderer>();
+    background.SetSprite("Background0/bg");
+    background.SetNativeSize(UNITS_PER_PIXEL);
+    background.GetObject().SetLocalPosition({0, 0, 5});
+    for (int n = 0; n < 15; ++n) {
+        Object& tile = world.CreateObject("tile", &play);
+        tile.SetLocalPosition({(n % 5 - 2) * FACE_W, 2.5f - (n / 5) * FACE_H, -0.01f * n});
+        auto& sprite = tile.Add<engine::SpriteRenderer>();
+        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + (n * 7) % 42));
+        sprite.SetNativeSize(UNITS_PER_PIXEL);
+    }
+    MakeLevelEndPopups();
+    ClearPopupBoard::Get().remainTime = [] { return 47; };
+    ClearPopupBoard::Get().endlessScore = [] { return 86; };
+    Korvane::Scene::ChangeTo("PlayScene");
+}
+
+void OpenLater(std::string name, engine::Any param) {
+    TaskManager::DoNextFrame([name, param] { Korvane::Scene::ShowPopup(name, param); }, OPEN_AFTER_FRAMES);
+}
+
+void BuildClear(World& world, PlayedLevel level, bool daily, bool endless, bool cleared) {
+    Behind(world);
+    CoinManager::Add(SHOWN_COINS, "");
+    GameStatics::Get().IsTimeGame = endless;
+    if (cleared)
+        DataContainer::Root()
+            ->packages[static_cast<size_t>(level.packNum)]
+            .levels[static_cast<size_t>(level.levelNum)]
+            .record()
+            .earnedStar = 3;
+    OpenLater(ClearPopupHandler::NAME, ClearPopupHandler::Param(2400, level, {1, 0, 1, 0}, daily));
+}
+
+// A level of package 0 whose row carries a gift, so that the prize line shows it.
+int GiftLevel() {
+    for (int level = 0; level < 60; ++level)
+        if (const LevelConfig* row = DataConfig::Instance()->GetLevelConfig(0, level); row && row->Gift) return level;
+    return 1;
+}
+
+void BuildClearWithGift(World& world) {
+    Behind(world);
+    CoinManager::Add(SHOWN_COINS, "");
+    // The tables are read when the data config starts, on the first frame.
+    TaskManager::DoNextFrame(
+        [] {
+            Korvane::Scene::ShowPopup(ClearPopupHandler::NAME,
+                                      ClearPopupHandler::Param(2400, PlayedLevel{0, GiftLevel(), 3}, {}, false));
+        },
+        OPEN_AFTER_FRAMES);
+}
+
+// The player takes the prize: the coins on their way to the counter.
+void BuildClearCoins(World& world) {
+    BuildClear(world, {0, 4, 3}, false, false, false);
+    TaskManager::DoSecondsAfter(
+        [] {
+            if (auto* handler = Korvane::Scene::GetHandlerTyped<ClearPopupHandler>(Korvane::Scene::CurrentPopup()))
+                handler->OnClickNextButton();
+        },
+        COINS_TAKEN_AT);
+}
+
+void BuildFail(World& world, bool pastDay) {
+    Behind(world);
+    const int today = static_cast<int>(static_cast<unsigned>(CommonFunc::Today().day()));
+    const PlayedLevel level = pastDay ? PlayedLevel{1, today == 1 ? 1 : 0, 1} : PlayedLevel{0, 11, 2};
+    OpenLater(FailPopupHandler::NAME, FailPopupHandler::Param(level, pastDay));
+}
+
+void BuildContinue(World& world) {
+    Behind(world);
+    CoinManager::Add(SHOWN_COINS, "");
+    OpenLater(ContinuePopupHandler::NAME, engine::Params{ContinuePopupHandler::STATE_STUCK, 1, 0, false});
+}
+
+void BuildRevive(World& world) {
+    Behind(world);
+    OpenLater(RevivePopupHandler::NAME, {});
+}
+
+void BuildLevelPopup(World& world) {
+    Behind(world);
+    OpenLater(LevelPopupHandler::NAME, {});
+}
+
+const gallery::Register clear(
+    "ClearPopup",
+    [](World& w) {
+        BuildClear(w, {0, 4, 3}, false, false, false);
+    },
+    SETTLED);
+const gallery::Register landing(
+    "ClearPopup-landing",
+    [](World& w) {
+        BuildClear(w, {0, 4, 3}, false, false, false);
+    },
+    1.75);
+const gallery::Register stars1(
+    "ClearPopup-stars1",
+    [](World& w) {
+        BuildClear(w, {0, 4, 1}, false, false, false);
+    },
+    SETTLED);
+const gallery::Register stars2(
+    "ClearPopup-stars2",
+    [](World& w) {
+        BuildClear(w, {0, 4, 2}, false, false, false);
+    },
+    SETTLED);
+const gallery::Register coins("ClearPopup-coins", BuildClearCoins, COINS_TAKEN_AT + 0.3);
+const gallery::Register gift("ClearPopup-gift", BuildClearWithGift, SETTLED);
+const gallery::Register replay(
+    "ClearPopup-replay",
+    [](World& w) {
+        BuildClear(w, {0, 4, 2}, false, false, true);
+    },
+    SETTLED);
+const gallery::Register daily(
+    "ClearPopup-daily",
+    [](World& w) {
+        BuildClear(w, {2, 9, 3}, true, false, false);
+    },
+    SETTLED);
+const gallery::Register endless(
+    "ClearPopup-endless",
+    [](World& w) {
+        BuildClear(w, {0, 0, 3}, false, true, false);
+    },
+    SETTLED);
+const gallery::Register fail(
+    "FailPopup", [](World& w) { BuildFail(w, false); }, 1.5);
+const gallery::Register failDaily(
+    "FailPopup-daily", [](World& w) { BuildFail(w, true); }, 1.5);
+const gallery::Register continuePopup("ContinuePopup", BuildContinue, 1.5);
+const gallery::Register revive("RevivePopup", BuildRevive, 3.5);
+const gallery::Register levelPopup("LevelPopup", BuildLevelPopup, 1.5);
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The play scene as the player meets it, drawn by the real game over its main scene: the first level
+// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png) and the
+// first level in each tile theme (PlayScene-theme<n>.png).
+#include "Gallery.h"
+
+#include "app/Assembly.h"
+#include "core/GameStatics.h"
+#include "core/screens/Scene.h"
+#include "core/tasks/TaskManager.h"
+#include "data/config/DataConfig.h"
+#include "data/model/DataContainer.h"
+#include "data/model/DataModel.h"
+#include "data/remote/DataSprites.h"
+#include "engine/core/Any.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/World.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int THEMES = 6;
+// The main scene stands at the end of the first frame and its director opens the first level on the
+// next; the pictures take over after it.
+constexpr int AFTER_START_FRAMES = 6;
+constexpr double SETTLE_SECONDS = 4.0;
+constexpr int BIG_PACKAGE = 6;
+constexpr int BIG_LEVEL = 48;  // 144 tiles
+
+// A returning player: the first-run tutorial is behind them.
+void BuildReturning(engine::World& world) {
+    app::Assemble(world);
+    world.Service<engine::Scenes>().Load("MainScene");
+    if (Data::DataRoot* root = DataContainer::Root()) root->gameData.record().IsSecondGame = true;
+}
+
+// A theme that is downloaded in the game is taken as downloaded already, from the bundle the cloud serves.
+void Downloaded(engine::World& world, int theme) {
+    const std::string name = DataSprites::LocalFile(theme);
+    const auto served = world.Config().contentFolder / "Cloud" / DataSprites::StoragePath(theme);
+    std::error_code error;
+    if (std::filesystem::exists(served, error))
+        std::filesystem::copy_file(served, world.Config().writableFolder / name,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+}
+
+void Level(engine::World& world, int pack, int level, int theme, bool endless) {
+    if (theme >= DataSprites::SHIPPED_THEMES) Downloaded(world, theme);
+    BuildReturning(world);
+    TaskManager::DoNextFrame(
+        [pack, level, theme, endless] {
+            if (Data::DataRoot* root = DataContainer::Root()) root->gameData.record().themeId = theme;
+            GameStatics::Get().IsTimeGame = endless;
+            DataConfig::Instance()->ClearData();
+            Korvane::Scene::ChangeTo("PlayScene", engine::Params{pack, level});
+        },
+        AFTER_START_FRAMES);
+}
+
+const gallery::Register first(
+    "PlayScene", [](engine::World& world) { Level(world, 0, 0, 0, false); }, SETTLE_SECONDS);
+const gallery::Register big(
+    "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); }, SETTLE_SECONDS);
+const gallery::Register endless(
+    "PlayScene-endless", [](engine::World& world) { Level(world, 0, 0, 0, true); }, SETTLE_SECONDS);
+
+struct RegisterThemes {
+    RegisterThemes() {
+        for (int theme = 0; theme < THEMES; ++theme)
+            gallery::Register(
+                fmt::format("PlayScene-theme{}", theme),
+                [theme](engine::World& world) { Level(world, 0, 3, theme, false); }, SETTLE_SECONDS);
+    }
+};
+const RegisterThemes themes;
+
+}  // namespace
