@@ -16,7 +16,9 @@
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
+#include "progress/quests/Quest.h"
 #include "services/ads/AdManager.h"
+#include "services/games/GameServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudAnalyticsHelper.h"
 #include "services/analytics/LoggingSystem.h"
@@ -74,6 +76,8 @@ void Services(engine::World& world) {
     rating.Add<RatePromptManager>();
     rating.Add<GoogleRateManager>();
     Carry<ServicePresenter>(world, "ServicePresenter");
+    Carry<GameCenter>(world, "GameCenter");
+    Carry<Korvane::Quest::QuestManager>(world, "QuestManager");
 }
 
 }  // namespace
