@@ -22,6 +22,7 @@
 #include "ui/skin/Skin.h"
 
 #include "board/goals/Mission.h"
+#include "core/pool/AppPool.h"
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
 #include "data/config/DataConfig.h"
@@ -43,6 +44,7 @@ using engine::World;
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
 constexpr int TURN_AFTER_FRAMES = 36;
+constexpr int SCORE_BOX_AFTER_FRAMES = 62;
 constexpr int TURN_EVERY_FRAMES = 20;
 constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
@@ -124,6 +126,18 @@ void BuildPlayHudPicture(World& world) {
             },
             2 + match * 8);
     strip.GetObject().Add<Keep<Goals>>().held = goals;
+
+    // A pair's points rising between two tiles of the second row, caught halfway.
+    const engine::ObjectRef board(&play);
+    TaskManager::DoNextFrame(
+        [board] {
+            if (Object* at = board.Get())
+                if (auto* box = AppPool::GetItem<ScoreBox>(ScoreBox::POOL_NAME, at)) {
+                    box->Init(50, 0.5f * FACE_W, 3 - FACE_H + 0.2f, -0.5f);
+                    box->Play();
+                }
+        },
+        SCORE_BOX_AFTER_FRAMES);
 }
 
 void BuildPausePopup(World& world) {
