@@ -177,7 +177,8 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     first->DisableColloder();
     second->DisableColloder();
     if (second->IsMemorialTile()) co_await engine::Seconds(FACE_DOWN_TURN_WAIT);
-    if (!first || !second || s.mahjong != model) {
+    if (s.mahjong != model) co_return;
+    if (!first || !second) {
         --s.tileOnAnimation;
         co_return;
     }
@@ -211,7 +212,8 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     co_await engine::Seconds(AnimationTime::TILE_MOVE_TIME + MOVE_SETTLE);
     if (TileUI* view = first.Get()) view->SwitchMatchEffect(false);
     if (TileUI* view = second.Get()) view->SwitchMatchEffect(false);
-    --s.tileOnAnimation;
+    // A pair of a game forgotten meanwhile is not counted in the next one.
+    if (s.mahjong == model) --s.tileOnAnimation;
 }
 
 glm::vec3 TapRoad::MeetingPoint(const TileUI& tile1, const TileUI& tile2) {
