@@ -266,8 +266,8 @@ void TapRoad::PlayMatchParticle(glm::vec3 position, bool isGoldTile) {
 
 void TapRoad::OnBump(engine::Handle<TileUI> first, engine::Handle<TileUI> second, glm::vec3 meet, bool isGold) {
     board::Mahjong* model = s.mahjong;
-    const engine::Object* root = refs.boardRoot.Get();
-    PlayMatchParticle(root ? root->TransformPoint(meet) : meet, isGold);
+    const engine::Object* board = refs.board.Get();
+    PlayMatchParticle(board ? board->TransformPoint(meet) : meet, isGold);
     ui.undo->OnChangeUndoStep();
     for (const auto& held : {first, second})
         if (TileUI* view = held.Get()) {
