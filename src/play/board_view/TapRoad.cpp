@@ -259,7 +259,8 @@ engine::Tween TapRoad::PlayMatchEffect(TileUI& tile1, TileUI& tile2, bool /*isGo
 void TapRoad::PlayMatchParticle(glm::vec3 position, bool isGoldTile) {
     engine::Object* burst = AppPool::GetItem(isGoldTile ? "GoldItem" : "BlockMatch", refs.board.Get());
     if (!burst) return;
-    burst->SetWorldPosition(position);
+    // Just in front of the pair it bursts from.
+    burst->SetWorldPosition(position + glm::vec3(0, 0, -BURST_AHEAD));
     burst->SetLocalScale(glm::vec3(1));
     for (auto* system : burst->GetAllInChildren<engine::ParticleSystem>()) system->Play();
 }
