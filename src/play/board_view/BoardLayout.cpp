@@ -192,6 +192,10 @@ void BoardLayout::InitMissions() {
         if (mission.Type() == MType::TIME) {
             if (engine::Object* timeRoot = refs.timeMissionRoot.Get()) timeRoot->SetActive(true);
             item = hud::UseTimeMissionItem(refs, mission);
+            engine::Handle<UIController> owner(&ui);
+            ui.timeScoreSubscription = hud::ConnectTimeScore(item, [owner](float rate) {
+                if (UIController* controller = owner.Get()) controller->OnUpdateTimeScore(rate);
+            });
         } else {
             const glm::vec3 slot = index == 0 && single ? MISSION_SLOT_SINGLE : MISSION_SLOTS[index];
             item = hud::MakeMissionItem(refs, mission, slot);
@@ -205,6 +209,9 @@ void BoardLayout::InitOverlay() {
     engine::Handle<UIController> owner(&ui);
     ui.starSubscription = hud::InitScore(refs, s.mahjong->CurrentLevel().StarScores(), [owner](int starCount) {
         if (UIController* controller = owner.Get()) controller->OnChangeStarCount(starCount);
+    });
+    ui.timerOnSubscription = hud::ConnectTimerOn(refs, [owner] {
+        if (UIController* controller = owner.Get()) controller->OnTimerOn();
     });
     hud::UpdateItems(refs, PlayItemsMode());
     const auto& missions = s.mahjong->CurrentLevel().Missions();

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TileUI;
@@ -54,6 +55,8 @@ struct BoardState {
     // A game ends once: the ending raised (win or fail), and the decisions waiting for the animations.
     std::optional<board::GameState> ending;
     std::vector<board::GameState> pendingDecisions;
+    // The last passing decision raised, with the tiles left when it came.
+    std::optional<std::pair<board::GameState, int>> lastDecision;
     // Undos pressed while pairs fly, taken back when they have landed.
     int waitingUndos = 0;
 };

@@ -38,15 +38,20 @@ void GameClock::StopTimer() {
 
 engine::Routine GameClock::CoTimer() {
     int ticks = 0;
+    // Ticks are counted off the frames' time, so that frames that do not divide a tick lose none.
+    double carried = 0;
     while (true) {
-        co_await engine::Seconds(TICK);
-        board::Mahjong* model = s.mahjong;
-        if (!model || model->State() != GameState::PLAY || !model->HasMissionType(board::Mission::MType::TIME) ||
-            s.onPauseTime)
-            continue;
-        if (++ticks >= TICKS_PER_SECOND) {
-            ticks = 0;
-            model->UpdateMission(board::Mission::MType::TIME, 1);
+        co_await engine::NextFrame();
+        carried += ui.GetWorld().GetTime().DeltaTime();
+        for (; carried >= TICK; carried -= TICK) {
+            board::Mahjong* model = s.mahjong;
+            if (!model || model->State() != GameState::PLAY || !model->HasMissionType(board::Mission::MType::TIME) ||
+                s.onPauseTime)
+                continue;
+            if (++ticks >= TICKS_PER_SECOND) {
+                ticks = 0;
+                model->UpdateMission(board::Mission::MType::TIME, 1);
+            }
         }
     }
 }
@@ -103,18 +108,25 @@ void GameClock::OnGameOver(GameState state) {
     if (IsFinal(state)) {
         s.ending = state;
     } else {
+        // A passing decision is one per state of the board: waiting, or raised for the tiles left now.
+        const int left = s.mahjong ? s.mahjong->RemainTileCount() : 0;
         if (std::find(s.pendingDecisions.begin(), s.pendingDecisions.end(), state) != s.pendingDecisions.end()) return;
+        if (s.lastDecision && s.lastDecision->first == state && s.lastDecision->second == left) return;
+        s.lastDecision = {state, left};
         s.pendingDecisions.push_back(state);
     }
     ui.StartRoutine(CoWaitForGameOver(state));
 }
 
 engine::Routine GameClock::CoWaitForGameOver(GameState state) {
+    board::Mahjong* model = s.mahjong;
     if (auto* blocker = refs.blocker.Get()) blocker->SetActive(true);
     if (state != GameState::TIMEOVER) {
         while (s.tileOnAnimation > 0) co_await engine::Seconds(GAME_OVER_POLL);
     }
     if (auto* blocker = refs.blocker.Get()) blocker->SetActive(false);
+    // The game was forgotten meanwhile: its decision goes with it.
+    if (s.mahjong != model) co_return;
     std::erase(s.pendingDecisions, state);
     // A passing decision overtaken by the end of the game is dropped.
     if (!IsFinal(state) && s.ending) co_return;

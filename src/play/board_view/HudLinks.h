@@ -32,6 +32,8 @@ int ComboMultiplier(const BoardSceneRefs& refs);
 // The star bar.
 engine::Subscription InitScore(const BoardSceneRefs& refs, const std::vector<int>& starScores,
                                std::function<void(int)> onChangeStarCount);
+// The star bar's word that the endless clock has run out.
+engine::Subscription ConnectTimerOn(const BoardSceneRefs& refs, std::function<void()> onTimerOn);
 void InitStar(const BoardSceneRefs& refs, float rate);
 void SetScoreProgress(const BoardSceneRefs& refs, int score);
 void SetTimeScoreProgress(const BoardSceneRefs& refs, float rate);
@@ -41,6 +43,8 @@ void PlayScoreBox(const BoardSceneRefs& refs, glm::vec3 localPosition, int score
 // Goal widgets.
 engine::Handle<MissionItem> MakeMissionItem(const BoardSceneRefs& refs, board::Mission& mission, glm::vec3 slot);
 engine::Handle<MissionItem> UseTimeMissionItem(const BoardSceneRefs& refs, board::Mission& mission);
+// The clock widget's time left over its target, at every new time it shows.
+engine::Subscription ConnectTimeScore(const engine::Handle<MissionItem>& item, std::function<void(float)> onRate);
 void AbandonMission(const engine::Handle<MissionItem>& item);
 bool IsTimeMission(const engine::Handle<MissionItem>& item);
 void PauseWarning(const engine::Handle<MissionItem>& item, bool pause);

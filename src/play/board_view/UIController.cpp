@@ -42,8 +42,6 @@ void UIController::Awake() {
     RegisterBoardTemplates();
 }
 
-void UIController::Update() {}
-
 void UIController::LateUpdate() { taps->DeselectTest(); }
 
 void UIController::OnDestroy() {
@@ -61,6 +59,7 @@ void UIController::OnSetup(board::Mahjong& mahjong, bool sameScene, std::functio
     state.tileOnAnimation = 0;
     state.ending.reset();
     state.pendingDecisions.clear();
+    state.lastDecision.reset();
     state.waitingUndos = 0;
     state.bannerHeight = hud::BannerHeight(scene);
     StartRoutine(layout->CoCreateGameUI(sameScene, std::move(callback)));
@@ -104,6 +103,8 @@ void UIController::OnGameOver(GameState gameState) { clock->OnGameOver(gameState
 void UIController::Reset() {
     hud::ResetCombo(scene);
     starSubscription.Reset();
+    timerOnSubscription.Reset();
+    timeScoreSubscription.Reset();
     hud::ClearScore(scene);
     StopTimer();
     for (const auto& held : state.tiles)
@@ -139,6 +140,7 @@ void UIController::ClearMission() {
 }
 
 void UIController::SetCollection() {
+    collection = nullptr;
     for (const auto& held : state.tiles)
         if (TileUI* view = held.Get(); view && view->GetTile()) view->ResetCollection();
     hud::SetBackground(scene);

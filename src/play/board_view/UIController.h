@@ -209,7 +209,6 @@ public:
 
     // Component steps.
     void Awake() override;
-    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -222,7 +221,11 @@ private:
     friend class EndlessMode;
 
     BoardState state;
+    mutable DataSprites::TileSet collection;
+    mutable int collectionTheme = -1;
     engine::Subscription starSubscription;
+    engine::Subscription timerOnSubscription;
+    engine::Subscription timeScoreSubscription;
     std::unique_ptr<BoardLayout> layout;
     std::unique_ptr<TapRoad> taps;
     std::unique_ptr<UndoTray> undo;

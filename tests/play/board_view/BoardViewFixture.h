@@ -6,6 +6,7 @@
 
 #include "board/game/Mahjong.h"
 #include "board/level/TileString.h"
+#include "core/CoreSignals.h"
 #include "core/GameStatics.h"
 #include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "play/board_view/UIController.h"
+#include "play/hud/MissionItem.h"
 #include "play/tiles/TileUI.h"
 #include "testing/Driver.h"
 #include "testing/TestWorld.h"
@@ -139,6 +141,7 @@ protected:
         engine::Object& popup = world.CreateObject("SomePopup", &popups);
         popup.Add<QuietPopup>();
         world.CreateObject("cam", &popup).Add<engine::Camera>();
+        RegisterHudTemplates();
         controller = &BuildTileBoard(play, camera);
         auto& links = world.Service<TestLinks>();
         board::BoardLinks& boardLinks = board::BoardLinks::Get();
@@ -148,8 +151,28 @@ protected:
         endings.clear();
         endingSubscription = controller->onGameOver.Connect([this](GameState state) { endings.push_back(state); });
         startSubscription = controller->onGameStart.Connect([this] { ++starts; });
+        // As the app connects them: popups hold the board's clocks.
+        popupOpening = CoreSignals::Get().popupOpening.Connect([] {
+            if (UIController* board = UIController::Instance()) board->StopTimer();
+        });
+        popupsClosed = CoreSignals::Get().popupStackEmptied.Connect([] {
+            if (UIController* board = UIController::Instance()) board->Resume();
+        });
         Korvane::Scene::ChangeTo("PlayScene");
         test.Frames(3);
+    }
+
+    // The game is killed and started again over the same folder.
+    void KillAndRestart() {
+        model.reset();
+        endingSubscription.Reset();
+        startSubscription.Reset();
+        popupOpening.Reset();
+        popupsClosed.Reset();
+        const auto made = test.World().Service<TestLinks>().made;
+        test.Restart();
+        Build();
+        test.World().Service<TestLinks>().made = made;
     }
 
     // Puts a hand-made level at MADE_LEVEL of package 0.
@@ -236,6 +259,8 @@ protected:
     int starts = 0;
     engine::Subscription endingSubscription;
     engine::Subscription startSubscription;
+    engine::Subscription popupOpening;
+    engine::Subscription popupsClosed;
 };
 
 }  // namespace board_view_test

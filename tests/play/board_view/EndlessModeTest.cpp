@@ -1,0 +1,107 @@
+#include "play/board_view/BoardViewFixture.h"
+
+#include "core/GameStatics.h"
+
+namespace board_view_test {
+namespace {
+
+class EndlessModeTest : public BoardViewTest {
+protected:
+    void SetUp() override { GameStatics::Get().IsTimeGame = true; }
+
+    // Free pairs in a grid four wide.
+    static std::vector<Spot> Grid(int pairs) {
+        std::vector<Spot> grid;
+        for (int i = 0; i < 2 * pairs; ++i) grid.push_back({1 + i / 2, 4 * (i % 4), 4 * (i / 4), 0});
+        return grid;
+    }
+    TileUI* BonusView() const {
+        for (const auto& held : controller->State().tiles)
+            if (TileUI* view = held.Get(); view && view->BonustimeGo) return view;
+        return nullptr;
+    }
+    int TimeTarget() const { return model->CurrentLevel().Missions().front()->TargetAmount(); }
+};
+
+TEST_F(EndlessModeTest, ABonusPairAddsTimeAndFewTilesLeftBringANewLevelUnderTheBoard) {
+    StartMade(Grid(2));
+    TileUI* bonus = BonusView();
+    ASSERT_NE(bonus, nullptr);
+    const int target = TimeTarget();
+    const int face = bonus->GetTile()->ImageIndex();
+    TileUI* partner = nullptr;
+    for (const auto& held : controller->State().tiles)
+        if (TileUI* view = held.Get(); view && view != bonus && view->GetTile()->ImageIndex() == face) partner = view;
+    Tap(bonus);
+    Tap(partner);
+    test.Frames(2);
+    EXPECT_EQ(TimeTarget(), target + DataConfig::Instance()->endless_time_item_timer);
+    EXPECT_FALSE(bonus->BonustimeGo);
+    // Two tiles left: a level of package 0 drops in under them, with a bonus tile of its own.
+    EXPECT_GT(controller->State().layerAdd, 0);
+    EXPECT_GT(ViewsOnBoard(), 2);
+    EXPECT_EQ(controller->scene.board->LocalPosition().z, -3.0f * controller->State().layerAdd);
+    test.Advance(3s);
+    EXPECT_NE(BonusView(), nullptr);
+    EXPECT_EQ(controller->EndlessScore(), 2);
+    EXPECT_EQ(Save().tileMatcheds, 2);
+    for (const auto& held : controller->State().tiles) {
+        TileUI* view = held.Get();
+        if (view && !view->GetTile()->IsMatched()) {
+            EXPECT_LT(glm::distance(view->GetObject().LocalPosition(), view->OriginLocalPos()), 1e-3f);
+        }
+    }
+    // The added tiles play like any others.
+    TapFreePair();
+    test.Advance(1.5s);
+    EXPECT_EQ(controller->EndlessScore(), 4);
+}
+
+TEST_F(EndlessModeTest, NineTilesLeftBringNothingNew) {
+    std::vector<Spot> grid = Grid(5);
+    grid.push_back({20, 16, 8, 0});
+    StartMade(grid);
+    Tap(0, 0, 0);
+    Tap(4, 0, 0);
+    test.Advance(1.5s);
+    EXPECT_EQ(controller->State().layerAdd, 0);
+    EXPECT_EQ(ViewsOnBoard(), 9);
+}
+
+TEST_F(EndlessModeTest, TheClockRunningOutWithoutAVideoEndsTheRunAsAWin) {
+    StartMade(Grid(2));
+    controller->OnTimerOn();
+    test.Advance(0.5s);
+    EXPECT_EQ(endings, (std::vector<GameState>{GameState::WIN}));
+}
+
+TEST_F(EndlessModeTest, ADeclinedReviveEndsTheRunAndAWatchedOneGoesOn) {
+    StartMade(Grid(2));
+    controller->OnClosePopupRevive(true);
+    test.Advance(0.5s);
+    EXPECT_TRUE(endings.empty());
+    controller->OnClosePopupRevive(false);
+    test.Advance(0.5s);
+    EXPECT_EQ(endings, (std::vector<GameState>{GameState::WIN}));
+}
+
+TEST_F(EndlessModeTest, AResumedRunKeepsItsScoreAndTray) {
+    StartMade(Grid(6));
+    TapFreePair();
+    test.Advance(1.5s);
+    TapFreePair();
+    test.Advance(1.5s);
+    ASSERT_EQ(Save().tileMatcheds, 4);
+    const int onBoard = ViewsOnBoard();
+    KillAndRestart();
+    GameStatics::Get().IsTimeGame = true;
+    Start(MADE_PACK, MADE_LEVEL, true);
+    EXPECT_EQ(controller->EndlessScore(), 4);
+    EXPECT_EQ(Save().tileMatcheds, 4);
+    EXPECT_EQ(ViewsInTray(), 4);
+    EXPECT_EQ(Save().undo_steps.size(), 4u);
+    EXPECT_EQ(ViewsOnBoard(), onBoard);
+}
+
+}  // namespace
+}  // namespace board_view_test
