@@ -13,6 +13,8 @@
 #include "data/remote/DataSprites.h"
 #include "engine/core/Any.h"
 #include "engine/core/Scenes.h"
+#include "play/board_view/UIController.h"
+#include "play/tiles/TileUI.h"
 #include "engine/core/World.h"
 
 #include <fmt/format.h>
@@ -30,6 +32,9 @@ constexpr int AFTER_START_FRAMES = 6;
 constexpr double SETTLE_SECONDS = 4.0;
 constexpr int BIG_PACKAGE = 6;
 constexpr int BIG_LEVEL = 48;  // 144 tiles
+// Once the tiles have dropped in.
+constexpr int MATCH_AFTER_FRAMES = 200;
+constexpr int MATCHED_PAIRS = 2;
 
 // A returning player: the first-run tutorial is behind them.
 void BuildReturning(engine::World& world) {
@@ -67,6 +72,24 @@ const gallery::Register big(
     "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); }, SETTLE_SECONDS);
 const gallery::Register endless(
     "PlayScene-endless", [](engine::World& world) { Level(world, 0, 0, 0, true); }, SETTLE_SECONDS);
+
+// Two pairs matched: they sit in the undo tray, and the combo dial runs.
+void Matched(engine::World& world) {
+    Level(world, 0, 2, 0, false);
+    TaskManager::DoNextFrame(
+        [] {
+            UIController* board = UIController::Instance();
+            for (int pair = 0; board && board->Model() && pair < MATCHED_PAIRS; ++pair) {
+                const board::TilePair free = board->Model()->GetMatchablePair();
+                if (!free[0] || !free[1]) break;
+                for (const auto& tile : free)
+                    board->OnClickTile(board->GetTileByPos(board->Model()->GetTilePos(*tile)));
+            }
+        },
+        MATCH_AFTER_FRAMES);
+}
+
+const gallery::Register matched("PlayScene-matched", Matched, SETTLE_SECONDS + 2);
 
 struct RegisterThemes {
     RegisterThemes() {

@@ -31,8 +31,10 @@
 namespace {
 
 // Cameras of the screen, back to front; "cam", the screen's own, is the front one, so that popups open
-// above all of them.
+// above all of them. The bar lies under the board's camera, so that the undo tray riding in it and the
+// pairs flying down to it are drawn over its plate.
 constexpr float BACKGROUND_DEPTH = 1;
+constexpr float BAR_DEPTH = 1.5f;
 constexpr float BOARD_DEPTH = 2;
 constexpr float HUD_DEPTH = 3;
 constexpr float OVERLAY_DEPTH = 4;
@@ -183,6 +185,14 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
     amount.object.Add<CoinCount>();
 }
 
+engine::Object& FittedCanvas(engine::Object& root, const char* name, const char* cameraName, float depth) {
+    engine::Object& canvasObject = root.GetWorld().CreateObject(name, &root);
+    engine::Camera& camera = MakeCamera(root, cameraName, depth, canvasObject);
+    canvasObject.Add<engine::Canvas>().SetCamera(&camera);
+    canvasObject.Add<CanvasFit>();
+    return canvasObject;
+}
+
 PlayOverlayHandler& BuildOverlay(engine::Object& overlayRoot) {
     engine::World& world = overlayRoot.GetWorld();
     engine::Object& overlay = world.CreateObject(PlayOverlayHandler::OVERLAY_NAME, &overlayRoot);
@@ -230,18 +240,15 @@ PlaySceneView BuildPlayScene(engine::Object& gameSceneRoot) {
     board.scene.bgChanger = &changer;
     board.scene.tutorialBlocker = world.CreateObject("TutorialBlocker", &boardTile).Ref();
 
-    // The head and the bar, on a canvas fitted to any window.
-    engine::Object& canvasObject = world.CreateObject("Canvas", &root);
-    engine::Camera& hudCamera = MakeCamera(root, "cam", HUD_DEPTH, canvasObject);
-    auto& canvas = canvasObject.Add<engine::Canvas>();
-    canvas.SetCamera(&hudCamera);
-    canvasObject.Add<CanvasFit>();
-    handler.cam = &hudCamera;
-    BuildHead(canvasObject, handler, board, view);
+    // The head and the bar, each on a canvas fitted to any window.
+    engine::Object& headCanvas = FittedCanvas(root, "Canvas", "cam", HUD_DEPTH);
+    handler.cam = Korvane::Scene::GetCamera(&root);
+    BuildHead(headCanvas, handler, board, view);
+    engine::Object& barCanvas = FittedCanvas(root, "BarCanvas", "barCam", BAR_DEPTH);
     BotButtonActions actions{OnHandler(self, [](PlaySceneHandler& at) { at.OnClickUndo(); }),
                              OnHandler(self, [](PlaySceneHandler& at) { at.OnClickHint(); }),
                              OnHandler(self, [](PlaySceneHandler& at) { at.OnClickShuffle(); })};
-    BotButtonManager& bar = BotButtonView::Build(canvasObject, actions);
+    BotButtonManager& bar = BotButtonView::Build(barCanvas, actions);
     view.bar = &bar;
     view.barRect = bar._rect;
     // The undo tray rides in the bar, beside the undo button.
