@@ -48,6 +48,8 @@ constexpr float PLATE_INSET = 6;
 constexpr float PLATE_LIFT = 14;  // the plate's rim reaches over the screen's top edge
 constexpr float TOP_MARGIN = 10;
 constexpr float SIDE_MARGIN = 30;
+// The head's content keeps the portrait width on wider windows, centred; only its plate spans them.
+constexpr float CONTENT_WIDTH = 1080 - 2 * SIDE_MARGIN;
 constexpr float ROW_HEIGHT = 120;
 constexpr float LINE_GAP = 0;
 constexpr float LINE_HEIGHT = 44;
@@ -125,7 +127,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
                    {-2 * PLATE_INSET, PlaySceneView::HUD_HEIGHT + PLATE_LIFT});
 
     auto& row = engine::MakeRect(top, "Row");
-    row.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN}, {-2 * SIDE_MARGIN, ROW_HEIGHT});
+    row.Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -TOP_MARGIN}, {CONTENT_WIDTH, ROW_HEIGHT});
     engine::Object& line = row.GetObject();
 
     TouchItem& pause = IconButton(line, "PauseButton", "Pause", skin::ButtonColour::Blue, BUTTON_SIZE,
@@ -163,7 +165,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
 
     // The second row: the title, and the coins held.
     auto& second = engine::MakeRect(top, "Line");
-    second.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN - ROW_HEIGHT - LINE_GAP}, {-2 * SIDE_MARGIN, LINE_HEIGHT});
+    second.Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -TOP_MARGIN - ROW_HEIGHT - LINE_GAP}, {CONTENT_WIDTH, LINE_HEIGHT});
     auto title = engine::MakeLabel(second.GetObject(), "Title", "", skin::TEXT_SMALL);
     title.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-COUNTER_WIDTH / 2, 0}, {-COUNTER_WIDTH - GAP, 0});
     skin::StyleText(title.text, skin::TEXT_SMALL, skin::BROWN);
