@@ -1,6 +1,7 @@
 // The play scene as the player meets it, drawn by the real game over its main scene: the first level
-// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png) and the
-// first level in each tile theme (PlayScene-theme<n>.png).
+// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png), two
+// pairs in the undo tray (PlayScene-matched.png), the bar lowered for the banner (PlayScene-banner.png)
+// and a level in each tile theme (PlayScene-theme<n>.png).
 #include "Gallery.h"
 
 #include "app/Assembly.h"
@@ -13,6 +14,7 @@
 #include "data/remote/DataSprites.h"
 #include "engine/core/Any.h"
 #include "engine/core/Scenes.h"
+#include "play/bar/BotButtonManager.h"
 #include "play/board_view/UIController.h"
 #include "play/tiles/TileUI.h"
 #include "engine/core/World.h"
@@ -90,6 +92,18 @@ void Matched(engine::World& world) {
 }
 
 const gallery::Register matched("PlayScene-matched", Matched, SETTLE_SECONDS + 2);
+
+// The bar lowered out of sight and the advertising banner in its place, as after ten quiet seconds.
+void Banner(engine::World& world) {
+    Level(world, 0, 1, 0, false);
+    TaskManager::DoNextFrame(
+        [] {
+            if (BotButtonManager* bar = BotButtonManager::Instance()) bar->Show();
+        },
+        MATCH_AFTER_FRAMES);
+}
+
+const gallery::Register banner("PlayScene-banner", Banner, SETTLE_SECONDS + 1);
 
 struct RegisterThemes {
     RegisterThemes() {
