@@ -91,8 +91,10 @@ void PlaySceneHandler::Awake() {
             if (UIController* board = handler->controller.Get()) board->StopTimer();
     });
     popupsClosed = signals.popupStackEmptied.Connect([self] {
-        if (PlaySceneHandler* handler = self.Get())
-            if (UIController* board = handler->controller.Get()) board->Resume();
+        PlaySceneHandler* handler = self.Get();
+        // A board left loaded behind another screen waits for its screen.
+        if (!handler || !handler->GetObject().ActiveInHierarchy()) return;
+        if (UIController* board = handler->controller.Get()) board->Resume();
     });
 }
 
