@@ -18,12 +18,15 @@
 namespace {
 
 constexpr float PLATE_RIM = 40;  // the wooden edge along the plate's top
-constexpr float BUTTON_RAISE = 0;
+constexpr float BUTTON_RAISE = 12;
 constexpr float BADGE_SIZE = 72;
 constexpr float PRICE_WIDTH = 138;
-constexpr float PRICE_HEIGHT = 56;
-constexpr float PRICE_COIN = 46;
+constexpr float PRICE_HEIGHT = 48;
+constexpr float PRICE_RAISE = 6;  // the pill overlaps the button's lower edge
+constexpr float PRICE_COIN = 40;
 constexpr float FRONT = -0.01f;  // a child drawn over its parent
+// The tray's dish stands above its own centre; this sets the dish on the bar's cream like the buttons.
+constexpr float TRAY_DROP = -22;
 
 void Front(engine::Object& object) { object.SetLocalPosition(object.LocalPosition() + glm::vec3(0, 0, FRONT)); }
 
@@ -67,7 +70,7 @@ engine::TextRenderer& CountBadge(engine::Object& button) {
 // The price under the button: a coin and the number on a dark pill; the floating loss rises from here.
 engine::TextRenderer& PricePill(engine::Object& button) {
     auto pill = engine::MakeImage(button, "Price", "Skin/Counter", engine::SpriteKind::Sliced);
-    pill.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, -4}, {PRICE_WIDTH, PRICE_HEIGHT});
+    pill.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, PRICE_RAISE}, {PRICE_WIDTH, PRICE_HEIGHT});
     pill.rect.SetPointerTarget(false);
     Front(pill.object);
     auto coin = engine::MakeImage(pill.object, "Coin", "Icons/Coin");
@@ -150,6 +153,8 @@ void BotButtonView::Arrange(engine::Object& bar) {
             if (auto* rect = child->Get<engine::RectTransform>()) shown.push_back(rect);
     const float count = static_cast<float>(shown.size());
     const float spacing = ROW_WIDTH / std::max(count, 1.f);
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, 0});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const bool tray = shown[i]->GetObject().Name() == "TraySlot";
+        shown[i]->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, tray ? TRAY_DROP : 0});
+    }
 }

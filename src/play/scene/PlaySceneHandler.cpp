@@ -8,6 +8,7 @@
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
 #include "data/profile/DataGameSave.h"
+#include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Text.h"
 #include "play/bar/BotButtonManager.h"
+#include "play/bar/PlayItem.h"
 #include "play/bar/PlaySceneBackgroundChanger.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
@@ -60,20 +62,6 @@ std::string ResultText(const engine::Any& result) {
     return {};
 }
 
-bool PopupExists(const std::string& name) {
-    Korvane::Scene::Init();
-    for (const auto& [popup, ref] : Korvane::SceneState::Get().popupCache)
-        if (popup == name && ref) return true;
-    return false;
-}
-
-bool ScreenExists(const std::string& name) {
-    Korvane::Scene::Init();
-    for (const auto& [screen, ref] : Korvane::SceneState::Get().sceneCache)
-        if (screen == name && ref) return true;
-    return false;
-}
-
 Data::Package* PackageAt(int pack) {
     Data::DataRoot* root = DataContainer::Root();
     if (!root || pack < 0 || pack >= static_cast<int>(root->packages.size())) return nullptr;
@@ -103,8 +91,10 @@ void PlaySceneHandler::Awake() {
             if (UIController* board = handler->controller.Get()) board->StopTimer();
     });
     popupsClosed = signals.popupStackEmptied.Connect([self] {
-        if (PlaySceneHandler* handler = self.Get())
-            if (UIController* board = handler->controller.Get()) board->Resume();
+        PlaySceneHandler* handler = self.Get();
+        // A board left loaded behind another screen waits for its screen.
+        if (!handler || !handler->GetObject().ActiveInHierarchy()) return;
+        if (UIController* board = handler->controller.Get()) board->Resume();
     });
 }
 
@@ -511,7 +501,7 @@ bool PlaySceneHandler::PayForBooster(int kind) {
 
 // The shop; while the game has none, the coins-for-a-video popup stands in for it.
 void PlaySceneHandler::OpenShop() {
-    Korvane::Scene::ShowPopup(PopupExists(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
+    Korvane::Scene::ShowPopup(play_routes::HasPopup(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
 }
 
 void PlaySceneHandler::OnShop() {
@@ -601,7 +591,7 @@ void PlaySceneHandler::OnCloseFailPopup(const engine::Any& result) {
     } else if (choice == FailPopupHandler::CLOSE && isDaily) {
         ExitToDaily();
     } else if (choice == FailPopupHandler::CLOSE) {
-        if (!ScreenExists(play_routes::LEVEL_SCENE)) {
+        if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
             // Without a level list to go back to, the player tries the level again.
             RestartGame();
             return;
@@ -627,7 +617,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
         profile->CurLevel = nextLevel;
     }
     GameStatics::Get().ChapterSelect = nextPack;
-    if (!ScreenExists(play_routes::LEVEL_SCENE)) {
+    if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
         // Without a level list, leaving a cleared level plays the one the list would open.
         play_routes::ClearGoalViews();
         Korvane::Scene::ChangeTo(SCENE_NAME, engine::Params{nextPack, nextLevel});
@@ -640,7 +630,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
 }
 
 void PlaySceneHandler::ExitToDaily() {
-    if (ScreenExists(play_routes::DAILY_SCENE)) {
+    if (play_routes::HasScreen(play_routes::DAILY_SCENE)) {
         Korvane::Scene::ChangeTo(play_routes::DAILY_SCENE, engine::Params{DAILY_FROM_PLAY, pack, level});
         return;
     }
@@ -732,4 +722,35 @@ int PlaySceneHandler::GetItemPrice(const std::string& item) const {
     return 0;
 }
 
-void PlaySceneHandler::ProcessClickItem(PlayItem&, std::function<void(bool)>) {}
+// Once at a time: an item the wallet holds is used at once; otherwise the purchase popup offers it for its
+// price, and a purchase that goes through is paid in coins.
+void PlaySceneHandler::ProcessClickItem(PlayItem& button, std::function<void(bool)> callback) {
+    if (isOnProcessItem) return;
+    isOnProcessItem = true;
+    const std::string item = button.ItemId();
+    if (Korvane::Wallet::GetItemCount(item) > 0) {
+        SoundHelper::Play(item);
+        button.PlaySelectParticle();
+        Korvane::Wallet::Use(item, 1, "Play_" + item);
+        Korvane::Wallet::Save();
+        LoggingSystem::logEvent("GetItem", {"purchaseItemPopup", item});
+        if (callback) callback(false);
+        return;
+    }
+    PauseGame();
+    const int price = GetItemPrice(item);
+    engine::Handle<PlaySceneHandler> self(this);
+    Korvane::Scene::ShowPopup(PURCHASE_ITEM_POPUP, engine::Params{item, price},
+                              [self, item, price, callback](const engine::Any& result) {
+                                  PlaySceneHandler* handler = self.Get();
+                                  if (!handler) return;
+                                  handler->ResumeGame();
+                                  if (engine::AnyAs<bool>(result).value_or(false)) {
+                                      CoinManager::Use(price, "Play_" + item);
+                                      SoundHelper::Play(item);
+                                      if (callback) callback(true);
+                                  } else {
+                                      handler->isOnProcessItem = false;
+                                  }
+                              });
+}
