@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/settings/SettingsViews.h"
+#include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
@@ -83,6 +85,9 @@ void BuildMainScene(engine::World& world) {
     BuildPlayScene(screens);
     MakeLevelEndPopups();
     MakeSmallLevelPopups();
+    MakeStorePopup();
+    MakeSuccessPopup();
+    MakeSettingsAndDialogs();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
