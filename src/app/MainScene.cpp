@@ -7,6 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/levels/LevelSceneHandler.h"
+#include "meta/menu/MainSceneHandler.h"
+#include "meta/menu/MenuOverlayHandler.h"
+#include "meta/packages/PackageItem.h"
+#include "meta/packages/PackageSceneHandler.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -74,9 +79,15 @@ void BuildMainScene(engine::World& world) {
     Backdrop(world, "Background0/bg");
     Services(world);
     engine::Object& main = world.CreateObject("MainScene");
-    world.CreateObject("GameScene", &main);
+    engine::Object& scenes = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
+    engine::Object& overlays = world.CreateObject("UIOverlay", &main);
+    BuildMainMenuScene(scenes);
+    BuildPackageScene(scenes);
+    BuildLevelScene(scenes);
+    BuildMenuOverlay(overlays);
+    MakePackageLockPopup();
+    MakePackageClearPopup();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
