@@ -183,13 +183,13 @@ void LevelSceneHandler::OnClickDaily() {
 void LevelSceneHandler::OnClickStore() {
     if (Korvane::Scene::IsPopupShowing()) return;
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("StorePopup");
+    menu::ShowPopup("StorePopup");
 }
 
 void LevelSceneHandler::OnClickAchieve() {
     if (Korvane::Scene::IsPopupShowing()) return;
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("AchievementPopup");
+    menu::ShowPopup("AchievementPopup");
 }
 
 void LevelSceneHandler::OnUpdateLevel(const engine::Any& arg) {

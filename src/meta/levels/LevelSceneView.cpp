@@ -27,13 +27,14 @@ constexpr glm::vec2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, TOP{0.5f, 1}, BOTTOM{0.5f, 
 constexpr glm::vec2 ROUND{150, 140};
 constexpr float BAR_Y = -110;
 constexpr float EDGE = 110;
-constexpr glm::vec2 RIBBON{660, 160};
+constexpr glm::vec2 RIBBON{640, 160};
+constexpr float DOTS_Y = -395;
 constexpr float PAGER_Y = -270;
 constexpr float DOT = 40;
 constexpr float DOT_GAP = 16;
 constexpr float ARROW_X = 420;
 constexpr glm::vec2 ARROW{150, 140};
-constexpr float LIST_TOP = 360;
+constexpr float LIST_TOP = 450;
 constexpr float LIST_BOTTOM = 230;
 constexpr float LIST_WIDTH = 1020;
 constexpr float ROW_SPACING = 0;
@@ -165,10 +166,10 @@ void BuildLevelScene(engine::Object& gameSceneRoot) {
     swipe.area = &view;
 
     auto ribbon = engine::MakeImage(canvas, "Ribbon", skin::RIBBON, engine::SpriteKind::Sliced);
-    ribbon.rect.Set(TOP, TOP, CENTRE, {0, BAR_Y}, RIBBON);
+    ribbon.rect.Set(TOP, TOP, CENTRE, {0, PAGER_Y}, RIBBON);
     ribbon.rect.SetPointerTarget(false);
     auto title = engine::MakeLabel(ribbon.object, "Title", menu::ChapterTitle(0));
-    title.rect.Set({0, 0}, {1, 1}, CENTRE, {0, skin::TITLE_LIFT}, {-220, -40});
+    title.rect.Set({0, 0}, {1, 1}, CENTRE, {0, skin::TITLE_LIFT}, {-200, -40});
     skin::StyleText(title.text, skin::TEXT_TITLE, skin::WHITE, engine::Rgba8(140, 30, 20)).SetWrap(false);
     title.text.SetBestFit(true, skin::TEXT_BODY);
     title.object.SetLocalPosition(Nearer(title.object, 0.01f));
@@ -177,14 +178,14 @@ void BuildLevelScene(engine::Object& gameSceneRoot) {
     // One dot per chapter; the selected one wears the marker.
     engine::RectTransform& dots = engine::MakeRect(canvas, "PageDots");
     const float span = menu::CHAPTER_COUNT * DOT + (menu::CHAPTER_COUNT - 1) * DOT_GAP;
-    dots.Set(TOP, TOP, CENTRE, {0, PAGER_Y}, {span, DOT});
+    dots.Set(TOP, TOP, CENTRE, {0, DOTS_Y}, {span, DOT});
     for (int i = 0; i < menu::CHAPTER_COUNT; ++i) {
-        auto dot = engine::MakeImage(dots.GetObject(), "Page" + std::to_string(i), "Skin/BadgeRed");
+        auto dot = engine::MakeImage(dots.GetObject(), "Page" + std::to_string(i), "Menus/Dot");
         dot.rect.Set({0, 0.5f}, {0, 0.5f}, CENTRE, {DOT / 2 + static_cast<float>(i) * (DOT + DOT_GAP), 0}, {DOT, DOT});
         dot.rect.SetPointerTarget(false);
         handler.listpage.emplace_back(&dot.object);
     }
-    auto marker = engine::MakeImage(*handler.listpage.front().Get(), "Selected", "Skin/BadgeGreen");
+    auto marker = engine::MakeImage(*handler.listpage.front().Get(), "Selected", "Menus/DotOn");
     marker.rect.Set(CENTRE, CENTRE, CENTRE, {0, 0}, {DOT * 1.5f, DOT * 1.5f});
     marker.rect.SetPointerTarget(false);
     marker.object.SetLocalPosition(Nearer(marker.object, 0.01f));

@@ -84,7 +84,7 @@ void MainSceneHandler::PlayIdle() {
 
 void MainSceneHandler::OnEscape() {
     engine::Handle<MainSceneHandler> self(this);
-    Korvane::Scene::ShowPopup(EXIT_POPUP, {}, [self](const engine::Any& result) {
+    menu::ShowPopup(EXIT_POPUP, {}, [self](const engine::Any& result) {
         if (MainSceneHandler* handler = self.Get()) handler->OnCloseExitPopup(result);
     });
 }
@@ -102,7 +102,7 @@ void MainSceneHandler::OnClickStart() {
 
 void MainSceneHandler::OnClickDataSync() {
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup(Stored().HasKey(SYNC_USER_KEY) ? SYNC_SAVE_LOAD_POPUP : SYNC_CONNECT_POPUP);
+    menu::ShowPopup(Stored().HasKey(SYNC_USER_KEY) ? SYNC_SAVE_LOAD_POPUP : SYNC_CONNECT_POPUP);
 }
 
 void MainSceneHandler::OnClickDataSelector() {
@@ -122,7 +122,7 @@ void MainSceneHandler::ShowUpdateNotice(std::function<void()> done) {
         return;
     }
     engine::Handle<MainSceneHandler> self(this);
-    Korvane::Scene::ShowPopup(UPDATE_POPUP, {}, [self, done](const engine::Any&) {
+    menu::ShowPopup(UPDATE_POPUP, {}, [self, done](const engine::Any&) {
         if (done) done();
         Korvane::Wallet::Gain("coin", UPDATE_COINS, "");
         for (const char* booster : BOOSTERS) Korvane::Wallet::Gain(booster, UPDATE_BOOSTERS, "");
@@ -146,15 +146,14 @@ bool MainSceneHandler::CanShowDailyReward() {
 
 void MainSceneHandler::ShowDailyRewardPopup() {
     if (HasReceivedFirstReward() || !CanShowDailyReward()) return;
-    Korvane::Scene::QueuePopup(DAILY_REWARD_POPUP, {}, [](const engine::Any& result) {
-        Korvane::Scene::ShowPopup(DAILY_REWARD_RECEIVE_POPUP, result);
-    });
+    menu::QueuePopup(DAILY_REWARD_POPUP, {},
+                     [](const engine::Any& result) { menu::ShowPopup(DAILY_REWARD_RECEIVE_POPUP, result); });
 }
 
 void MainSceneHandler::ShowPushMessagePopup(std::vector<engine::Any>& messages) {
     if (messages.empty() || Korvane::Scene::IsPopupOpen(PUSH_ALARM_POPUP)) return;
     // Messages only join at the back and only this close takes them out, so the one shown stays first.
-    Korvane::Scene::QueuePopup(PUSH_ALARM_POPUP, messages.front(), [](const engine::Any&) {
+    menu::QueuePopup(PUSH_ALARM_POPUP, messages.front(), [](const engine::Any&) {
         auto& list = menu::MenuHooks::Get().msgReceive;
         if (!list.empty()) list.erase(list.begin());
     });

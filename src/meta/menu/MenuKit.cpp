@@ -3,6 +3,7 @@
 #include "core/screens/Scene.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/canvas/Widgets.h"
 #include "ui/buttons/TouchItem.h"
 #include "ui/layout/CanvasFit.h"
+#include "ui/messages/Toast.h"
 #include "ui/skin/PressLook.h"
 #include "ui/sound/SoundHelper.h"
 
@@ -102,10 +104,40 @@ std::string ChapterTitle(int package) {
     return TITLES[static_cast<size_t>(package)];
 }
 
+std::string WithIcons(const std::string& text) {
+    static const std::string STAR_TAG = "<sprite=\"star\" index=0>";
+    std::string out = text;
+    for (size_t at = out.find(STAR_TAG); at != std::string::npos; at = out.find(STAR_TAG, at))
+        out.replace(at, STAR_TAG.size(), "<sprite name=\"Icons/Star\">");
+    return Toast::WithIcons(out);
+}
+
 bool HasScreen(const std::string& name) {
     const auto& cache = Korvane::SceneState::Get().sceneCache;
     return std::any_of(cache.begin(), cache.end(),
                        [&](const auto& entry) { return entry.first == name && entry.second; });
+}
+
+bool HasPopup(const std::string& name) {
+    const auto& cache = Korvane::SceneState::Get().popupCache;
+    return std::any_of(cache.begin(), cache.end(),
+                       [&](const auto& entry) { return entry.first == name && entry.second; });
+}
+
+namespace {
+bool Present(const std::string& name) {
+    if (HasPopup(name)) return true;
+    engine::Log::Infof("{} is not part of this build; nothing opens.", name);
+    return false;
+}
+}  // namespace
+
+bool ShowPopup(const std::string& name, const engine::Any& param, std::function<void(const engine::Any&)> onClose) {
+    return Present(name) && Korvane::Scene::ShowPopup(name, param, std::move(onClose));
+}
+
+void QueuePopup(const std::string& name, const engine::Any& param, std::function<void(const engine::Any&)> onClose) {
+    if (Present(name)) Korvane::Scene::QueuePopup(name, param, std::move(onClose));
 }
 
 MenuHooks::MenuHooks() {

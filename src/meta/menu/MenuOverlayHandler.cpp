@@ -110,13 +110,13 @@ void MenuOverlayHandler::OnClickBack() {
 void MenuOverlayHandler::OnClickStore() {
     if (Korvane::Scene::IsPopupOpen()) return;
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("StorePopup", std::string("Overlay"), [](const engine::Any&) {});
+    menu::ShowPopup("StorePopup", std::string("Overlay"), [](const engine::Any&) {});
 }
 
 void MenuOverlayHandler::OnClickHeart() {
     if (Korvane::Scene::IsPopupOpen()) return;
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("HeartPopup", std::string("Overlay"), [](const engine::Any&) {});
+    menu::ShowPopup("HeartPopup", std::string("Overlay"), [](const engine::Any&) {});
 }
 
 void BuildMenuOverlay(engine::Object& overlayRoot) {
@@ -145,7 +145,7 @@ void BuildMenuOverlay(engine::Object& overlayRoot) {
         group = &made;
         if (engine::Object* value = made.FindInDescendants("Value")) text = value->Get<engine::TextRenderer>();
     };
-    counter("Hearts", "Icons/Gift", -COUNTER_GAP / 2, handler.heartRoot, handler.heartCount);
+    counter("Hearts", "Menus/Heart", -COUNTER_GAP / 2, handler.heartRoot, handler.heartCount);
     counter("Stars", "Icons/Star", COUNTER_GAP / 2, handler.starRoot, handler.starCountText);
     counter("Coins", "Icons/Coin", 0, handler.coinRoot, handler.coinCountText);
     if (auto* hearts = handler.heartCount.Get()) hearts->SetText(std::to_string(HEARTS_SHOWN));
@@ -168,7 +168,7 @@ void BuildMenuOverlay(engine::Object& overlayRoot) {
         ROUND_BUTTON, {1, 1}, {-EDGE, -BAR_FROM_TOP});
     menu::PlaceButton(
         canvasObject,
-        {"OverlayHeart", "", call(&MenuOverlayHandler::OnClickHeart), skin::ButtonColour::Orange, "Icons/Gift"},
+        {"OverlayHeart", "", call(&MenuOverlayHandler::OnClickHeart), skin::ButtonColour::Orange, "Menus/Heart"},
         ROUND_BUTTON, {1, 1}, {-EDGE, -BAR_FROM_TOP - 160});
     root.SetActive(false);
 }

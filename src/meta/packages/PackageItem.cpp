@@ -94,7 +94,7 @@ void PackageItem::SetupItemByState(bool locked) {
     if (engine::Object* lockView = lockedUIGo.Get()) lockView->SetActive(locked);
     if (locked) {
         if (auto* text = txtNeedStarCount.Get(); text && pack) text->SetText(std::to_string(pack->needStarCount));
-        if (auto* text = txtPrice.Get()) text->SetText(Toast::WithIcons(PriceText()));
+        if (auto* text = txtPrice.Get()) text->SetText(menu::WithIcons(PriceText()));
         return;
     }
     if (auto* image = packImage.Get()) {
@@ -122,7 +122,7 @@ void PackageItem::OnClickLockImage() {
     Data::DataRoot* root = DataContainer::Root();
     if (!root || root->packages[static_cast<size_t>(packNum - 1)].record().isCleared) return;
     engine::Handle<PackageItem> self(this);
-    Korvane::Scene::ShowPopup(LOCK_POPUP, {}, [self](const engine::Any& result) {
+    menu::ShowPopup(LOCK_POPUP, {}, [self](const engine::Any& result) {
         if (PackageItem* item = self.Get()) item->OnCloseLockPopup(result);
     });
 }
@@ -169,7 +169,7 @@ engine::Object* PackagePage::Item(int index) const {
 
 void PackageLockPopupHandler::OnEnterPopup(const engine::Any& /*param*/) {
     if (auto* text = txtMessage.Get()) text->SetText(MESSAGE);
-    if (auto* text = txtPrice.Get()) text->SetText(Toast::WithIcons(PackageItem::PriceText()));
+    if (auto* text = txtPrice.Get()) text->SetText(menu::WithIcons(PackageItem::PriceText()));
 }
 
 void PackageLockPopupHandler::OnEscape() { CloseWith(*this, false); }

@@ -45,7 +45,7 @@ void ChapterController::Init(Data::Package& package, int number) {
     _packNum = number;
     _lastLevelNum = package.record().lastLevelIndex;
     if (auto* text = TxtStarCurrent.Get())
-        text->SetText(Toast::WithIcons(StarText(package.EarnedStarCount(), package.TotalStarCount())));
+        text->SetText(menu::WithIcons(StarText(package.EarnedStarCount(), package.TotalStarCount())));
     const std::string title = menu::ChapterTitle(number);
     if (auto* text = TxtTitle.Get(); text && !title.empty()) text->SetText(title);
 }
@@ -121,12 +121,12 @@ void PackageSceneHandler::OnClickDaily() {
 void PackageSceneHandler::OnClickStore() {
     if (Korvane::Scene::IsPopupShowing()) return;
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("StorePopup");
+    menu::ShowPopup("StorePopup");
 }
 
 void PackageSceneHandler::OnClickSetting() {
     SoundHelper::Play("click");
-    Korvane::Scene::ShowPopup("SettingPopup");
+    menu::ShowPopup("SettingPopup");
 }
 
 void PackageSceneHandler::SetDailySpinButton() {
@@ -138,8 +138,8 @@ bool PackageSceneHandler::CanShowDailyReward() { return MainSceneHandler::CanSho
 bool PackageSceneHandler::HasDailyReward() { return Director::HasDailyReward(); }
 
 void PackageSceneHandler::ShowDailyRewardPopup() {
-    Korvane::Scene::ShowPopup(MainSceneHandler::DAILY_REWARD_POPUP, {}, [](const engine::Any& result) {
-        Korvane::Scene::ShowPopup(MainSceneHandler::DAILY_REWARD_RECEIVE_POPUP, result);
+    menu::ShowPopup(MainSceneHandler::DAILY_REWARD_POPUP, {}, [](const engine::Any& result) {
+        menu::ShowPopup(MainSceneHandler::DAILY_REWARD_RECEIVE_POPUP, result);
     });
 }
 

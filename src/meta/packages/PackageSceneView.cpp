@@ -22,7 +22,7 @@ constexpr glm::vec2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, BOTTOM{0.5f, 0}, TOP{0.5f, 
 constexpr glm::vec2 ROUND{150, 140};
 constexpr float BAR_Y = -110;
 constexpr float EDGE = 110;
-constexpr glm::vec2 RIBBON{620, 160};
+constexpr glm::vec2 RIBBON{520, 160};
 // The list runs from below the top bar to above the bottom bar.
 constexpr float LIST_TOP = 210;
 constexpr float LIST_BOTTOM = 230;
@@ -103,7 +103,7 @@ void BuildPackageScene(engine::Object& gameSceneRoot) {
     ribbon.rect.Set(TOP, TOP, CENTRE, {0, BAR_Y}, RIBBON);
     ribbon.rect.SetPointerTarget(false);
     auto title = engine::MakeLabel(ribbon.object, "Title", "Chapters");
-    title.rect.Set({0, 0}, {1, 1}, CENTRE, {0, skin::TITLE_LIFT}, {-220, -40});
+    title.rect.Set({0, 0}, {1, 1}, CENTRE, {0, skin::TITLE_LIFT}, {-200, -40});
     skin::StyleText(title.text, skin::TEXT_TITLE, skin::WHITE, engine::Rgba8(140, 30, 20));
     title.text.SetWrap(false);
     title.object.SetLocalPosition(title.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
