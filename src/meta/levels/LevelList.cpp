@@ -101,6 +101,7 @@ void LevelCell::SetData(int package, int level) {
     for (size_t i = 0; i < Stars.size(); ++i)
         if (auto* star = Stars[i].Get()) star->SetSprite(static_cast<int>(i) < earned ? SprStarOn : SprStarOff);
     if (auto* text = number.Get()) text->SetText(std::to_string(level + 1));
+    if (engine::Object* face = button.Get()) face->SetName("Level" + std::to_string(level));
 
     const auto& meshes = Director::State().levelMeshes;
     const auto found = meshes.find("lv_thumb_" + std::to_string(package) + "_" + std::to_string(level));

@@ -65,6 +65,8 @@ public:
     engine::Handle<engine::MeshRenderer> thumb;
     engine::ObjectRef thumbRend;
     engine::ObjectRef Chest;
+    // The cell's button, named "Level" and the level's index whenever the cell is filled.
+    engine::ObjectRef button;
     engine::Handle<engine::TextRenderer> number;
     int packNum = 0;
     int levelNum = 0;

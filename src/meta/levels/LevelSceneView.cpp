@@ -81,6 +81,7 @@ LevelCell& MakeCell(engine::Object& row, int column) {
     frame.rect.Set({0, 0}, {1, 1}, CENTRE, {0, 0}, {0, 0});
     auto& touch = frame.object.Add<TouchItem>();
     frame.object.Add<PressLook>("", "");
+    cell.button = &frame.object;
     engine::Handle<LevelCell> self(&cell);
     touch.onClick.ConnectForever([self] {
         if (LevelCell* it = self.Get()) it->OnClickLevelItem();
