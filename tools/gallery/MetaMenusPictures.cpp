@@ -1,6 +1,6 @@
 // The menus as a player meets them: the main menu (MainScene.png), the chapter list (PackageScene.png),
 // the level list of the first chapter and of a later one (LevelScene.png, LevelScene-Chapter7.png), the
-// menu bar over the chapter list (MenuOverlay.png), and the lock and chapter-clear popups
+// menu bar over the main menu (MenuOverlay.png), and the lock and chapter-clear popups
 // (PackageLockPopup.png, PackageClearPopup.png). A player part-way through the first chapter: stars on
 // its first levels, some on the second chapter, the current level shining.
 #include "Gallery.h"
@@ -87,7 +87,7 @@ void BuildLevels(World& world, int package) {
 }
 
 void BuildOverlay(World& world) {
-    BuildPackages(world);
+    BuildMainMenu(world);
     Later([] { Korvane::Scene::ShowOverlay(MenuOverlayHandler::OVERLAY); });
 }
 

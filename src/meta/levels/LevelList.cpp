@@ -117,7 +117,9 @@ void LevelCell::SetData(int package, int level) {
     for (auto& fx : ListFx)
         if (LevelShine* shine = fx.Get()) shine->SetEnabled(false);
     DataGameModel* profile = DataGameSave::data();
-    if (profile && profile->CurPackage == package && profile->CurLevel == level)
+    const bool current = profile && profile->CurPackage == package && profile->CurLevel == level;
+    if (auto* face = frame.Get()) face->SetSprite(current ? SprFrameCurrent : SprFrame);
+    if (current)
         for (auto& fx : ListFx)
             if (LevelShine* shine = fx.Get()) shine->Play();
 }

@@ -67,6 +67,10 @@ public:
     engine::ObjectRef Chest;
     // The cell's button, named "Level" and the level's index whenever the cell is filled.
     engine::ObjectRef button;
+    // The cell's face: golden on the current level.
+    engine::Handle<engine::SpriteRenderer> frame;
+    std::string SprFrame = "Skin/Cell";
+    std::string SprFrameCurrent = "Skin/CellHighlight";
     engine::Handle<engine::TextRenderer> number;
     int packNum = 0;
     int levelNum = 0;

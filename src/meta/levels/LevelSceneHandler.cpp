@@ -77,7 +77,9 @@ void LevelSceneHandler::OnEnterScene(const engine::Any& param) {
         }
     }
     SetTitle(IdSlectPage);
-    if (engine::Object* daily = dailyButton.Get()) daily->SetActive(menu::HasScreen(menu::DAILY_SCENE));
+    const bool daily = menu::HasScreen(menu::DAILY_SCENE);
+    if (engine::Object* button = dailyButton.Get()) button->SetActive(daily);
+    if (layOutBottom) layOutBottom(daily);
 }
 
 void LevelSceneHandler::OnLeaveScene() {

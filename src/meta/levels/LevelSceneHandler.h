@@ -18,6 +18,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     engine::ObjectRef Indicators;
     engine::ObjectRef list;  // the level list that slides on a page change
     engine::ObjectRef dailyButton;
+    // Lays the bottom out with or without the daily button.
+    std::function<void(bool daily)> layOutBottom;
     glm::vec3 downVector{0};
     glm::vec3 upVector{0};
 

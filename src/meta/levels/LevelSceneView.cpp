@@ -36,6 +36,7 @@ constexpr float ARROW_X = 420;
 constexpr glm::vec2 ARROW{150, 140};
 constexpr float LIST_TOP = 450;
 constexpr float LIST_BOTTOM = 230;
+constexpr float LIST_BOTTOM_ALONE = 40;
 constexpr float LIST_WIDTH = 1020;
 constexpr float ROW_SPACING = 0;
 constexpr glm::vec2 CELL{312, 440};
@@ -46,9 +47,17 @@ constexpr float STAR = 70;
 constexpr float STAR_Y = 46;
 constexpr glm::vec2 DAILY{430, 150};
 constexpr float DAILY_Y = 120;
-constexpr glm::vec2 SHINE_SIZES[] = {{420, 420}, {380, 540}, {300, 300}};
-constexpr const char* SHINE_SPRITES[] = {"Fx/Shine", "Fx/Glow", "Fx/Sparkle"};
-constexpr float SHINE_DELAYS[] = {0, 0.3f, 0.6f};
+// The current level's three glints: rays and a glow behind the cell, and a twinkle on its corner.
+struct Glint {
+    const char* sprite;
+    glm::vec2 size;
+    glm::vec2 at;
+    bool inFront;
+    float delay;
+};
+constexpr Glint GLINTS[] = {{"Fx/Shine", {520, 520}, {0, 20}, false, 0},
+                            {"Fx/Glow", {470, 600}, {0, 0}, false, 0.3f},
+                            {"Fx/Sparkle", {130, 130}, {118, 180}, true, 0.6f}};
 
 template <class F>
 std::function<void()> Call(engine::Handle<LevelSceneHandler> self, F member) {
@@ -59,6 +68,18 @@ std::function<void()> Call(engine::Handle<LevelSceneHandler> self, F member) {
 
 glm::vec3 Nearer(engine::Object& object, float by) { return object.LocalPosition() + glm::vec3(0, 0, -by); }
 
+LevelShine& MakeGlint(engine::Object& parent, int index, const Glint& look) {
+    auto glint = engine::MakeImage(parent, "Shine" + std::to_string(index), look.sprite);
+    glint.rect.Set(CENTRE, CENTRE, CENTRE, look.at, look.size);
+    glint.rect.SetPointerTarget(false);
+    glint.sprite.SetColor(engine::Rgba8(255, 226, 110, 255));
+    glint.object.SetLocalPosition(Nearer(glint.object, look.inFront ? 0.08f : -0.02f * static_cast<float>(3 - index)));
+    auto& shine = glint.object.Add<LevelShine>();
+    shine.delay = look.delay;
+    glint.object.SetActive(false);
+    return shine;
+}
+
 LevelCell& MakeCell(engine::Object& row, int column) {
     engine::World& world = engine::World::Current();
     engine::RectTransform& slot = engine::MakeRect(row, "Slot" + std::to_string(column));
@@ -66,17 +87,10 @@ LevelCell& MakeCell(engine::Object& row, int column) {
     auto& cell = slot.GetObject().Add<LevelCell>();
 
     for (int i = 0; i < 3; ++i) {
-        auto glint = engine::MakeImage(slot.GetObject(), "Shine" + std::to_string(i), SHINE_SPRITES[i]);
-        glint.rect.Set(CENTRE, CENTRE, CENTRE, {0, 0}, SHINE_SIZES[i]);
-        glint.rect.SetPointerTarget(false);
-        glint.sprite.SetColor(engine::Rgba8(255, 236, 150, i == 1 ? 230 : 200));
-        glint.object.SetLocalPosition(Nearer(glint.object, -0.02f * static_cast<float>(3 - i)));
-        auto& shine = glint.object.Add<LevelShine>();
-        shine.delay = SHINE_DELAYS[i];
-        cell.ListFx[static_cast<size_t>(i)] = &shine;
-        glint.object.SetActive(false);
+        const Glint& look = GLINTS[i];
+        if (look.inFront) continue;
+        cell.ListFx[static_cast<size_t>(i)] = &MakeGlint(slot.GetObject(), i, look);
     }
-
     auto frame = engine::MakeImage(slot.GetObject(), "Level", skin::CELL, engine::SpriteKind::Sliced);
     frame.rect.Set({0, 0}, {1, 1}, CENTRE, {0, 0}, {0, 0});
     auto& touch = frame.object.Add<TouchItem>();
@@ -125,6 +139,9 @@ LevelCell& MakeCell(engine::Object& row, int column) {
     chest.rect.SetPointerTarget(false);
     chest.object.SetLocalPosition(Nearer(chest.object, 0.06f));
     cell.Chest = &chest.object;
+    for (int i = 0; i < 3; ++i)
+        if (GLINTS[i].inFront) cell.ListFx[static_cast<size_t>(i)] = &MakeGlint(frame.object, i, GLINTS[i]);
+    cell.frame = &frame.sprite;
     return cell;
 }
 
@@ -159,6 +176,14 @@ void BuildLevelScene(engine::Object& gameSceneRoot) {
                       if (levels && controller && index < static_cast<int>(levels->Data.size()))
                           controller->SetData(levels->Data[static_cast<size_t>(index)]);
                   });
+    engine::Handle<engine::RectTransform> listRect(&view);
+    handler.layOutBottom = [listRect](bool withDaily) {
+        engine::RectTransform* rect = listRect.Get();
+        if (!rect) return;
+        const float bottom = withDaily ? LIST_BOTTOM : LIST_BOTTOM_ALONE;
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, (bottom - LIST_TOP) / 2});
+        rect->SetSizeDelta({LIST_WIDTH, -(LIST_TOP + bottom)});
+    };
     auto& levels = view.GetObject().Add<Levels>();
     levels.scroller = &list;
     handler.list = &view.GetObject();

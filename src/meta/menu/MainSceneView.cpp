@@ -17,6 +17,7 @@ constexpr glm::vec2 LOGO_AT{0, 470};
 constexpr glm::vec2 GLOW_SIZE{1300, 900};
 constexpr glm::vec2 START_SIZE{600, 190};
 constexpr glm::vec2 START_AT{0, -260};
+constexpr float START_LABEL = 66;
 constexpr glm::vec2 SYNC_SIZE{520, 140};
 constexpr glm::vec2 SYNC_AT{0, -480};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
@@ -51,7 +52,7 @@ void BuildMainMenuScene(engine::Object& gameSceneRoot) {
     menu::PlaceButton(
         canvas,
         {"StartButton", "Play", Call(self, &MainSceneHandler::OnClickStart), skin::ButtonColour::Green, "Icons/Play"},
-        START_SIZE, CENTRE, START_AT);
+        START_SIZE, CENTRE, START_AT, START_LABEL);
     menu::PlaceButton(canvas, {"DataSyncButton", "Save & Load", Call(self, &MainSceneHandler::OnClickDataSync)},
                       SYNC_SIZE, CENTRE, SYNC_AT);
 

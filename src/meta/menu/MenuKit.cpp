@@ -31,6 +31,11 @@ const std::array<const char*, CHAPTER_COUNT> TITLES = {
     "Amazing Forest", "Little Garden",   "Hot Desert",   "Sunny Beach",     "Firefly Night", "Snowy Mountain",
     "Autumn Forest",  "Merry Christmas", "Sakura Bloom", "Happy Halloween", "Fairy Land"};
 
+const std::array<const char*, CHAPTER_COUNT> PICTURES = {
+    "Chapters/Chapter0", "Chapters/Chapter2",      "Chapters/Chapter3", "Chapters/Chapter6",
+    "Chapters/Chapter9", "Chapters/Chapter5",      "Chapters/Chapter4", "Menus/ChapterChristmas",
+    "Chapters/Chapter1", "Menus/ChapterHalloween", "Chapters/Chapter10"};
+
 }  // namespace
 
 ScreenParts MakeScreen(engine::Object& gameSceneRoot, const std::string& name, const std::string& background) {
@@ -61,7 +66,7 @@ void PlaceAt(engine::Object& placed, glm::vec2 anchor, glm::vec2 at) {
 }
 
 engine::Object& PlaceButton(engine::Object& parent, const ButtonSetup& setup, glm::vec2 size, glm::vec2 anchor,
-                            glm::vec2 at) {
+                            glm::vec2 at, float labelSize) {
     auto image = engine::MakeImage(parent, setup.name, skin::ButtonSprite(setup.colour), engine::SpriteKind::Sliced);
     image.rect.Set(anchor, anchor, {0.5f, 0.5f}, at, size);
     image.object.SetLocalPosition(image.object.LocalPosition() + glm::vec3(0, 0, -0.05f));
@@ -80,7 +85,7 @@ engine::Object& PlaceButton(engine::Object& parent, const ButtonSetup& setup, gl
     float textWidth = 0;
     if (hasLabel) {
         auto label = engine::MakeLabel(image.object, "Label", setup.label);
-        skin::StyleText(label.text, skin::TEXT_BUTTON, skin::WHITE, skin::ButtonOutline(setup.colour));
+        skin::StyleText(label.text, labelSize, skin::WHITE, skin::ButtonOutline(setup.colour));
         label.text.SetWrap(false);
         textWidth = std::min(size.x - 2 * skin::SPACE_M - iconWidth, std::max(label.text.PreferredSize().x, 1.f));
         label.text.SetBestFit(true, skin::TEXT_SMALL);
@@ -110,6 +115,11 @@ std::string WithIcons(const std::string& text) {
     for (size_t at = out.find(STAR_TAG); at != std::string::npos; at = out.find(STAR_TAG, at))
         out.replace(at, STAR_TAG.size(), "<sprite name=\"Icons/Star\">");
     return Toast::WithIcons(out);
+}
+
+std::string ChapterPicture(int package) {
+    if (package < 0 || package >= CHAPTER_COUNT) return PICTURES[0];
+    return PICTURES[static_cast<size_t>(package)];
 }
 
 bool HasScreen(const std::string& name) {

@@ -30,13 +30,15 @@ ScreenParts MakeScreen(engine::Object& gameSceneRoot, const std::string& name, c
 
 // A skin button on `parent`, its centre at `anchor` (fractions of the parent) moved by `at` units.
 engine::Object& PlaceButton(engine::Object& parent, const ButtonSetup& setup, glm::vec2 size, glm::vec2 anchor,
-                            glm::vec2 at);
+                            glm::vec2 at, float labelSize = skin::TEXT_BUTTON);
 // Moves an object made by the view builder: its slot is centred at `anchor` of the parent, moved by `at`.
 void PlaceAt(engine::Object& placed, glm::vec2 anchor, glm::vec2 at);
 
 // The chapter of each package; empty for a number outside the table (the title then stays as it is).
 std::string ChapterTitle(int package);
 inline constexpr int CHAPTER_COUNT = 11;
+// The landscape on each chapter's card, true to its title.
+std::string ChapterPicture(int package);
 
 // Text with its inline sprite tags ("star", "coin", the boosters) turned into the game's icons.
 std::string WithIcons(const std::string& text);

@@ -98,7 +98,7 @@ void PackageItem::SetupItemByState(bool locked) {
         return;
     }
     if (auto* image = packImage.Get()) {
-        image->SetSprite("Chapters/Chapter" + std::to_string(packNum));
+        image->SetSprite(menu::ChapterPicture(packNum));
         const glm::vec3 offset = ImageOffset(packNum) * CANVAS_PER_UNIT;
         if (auto* rect = image->GetObject().Get<engine::RectTransform>())
             rect->SetAnchoredPosition({offset.x, offset.y});

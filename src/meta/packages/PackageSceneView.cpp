@@ -30,8 +30,8 @@ constexpr float LIST_WIDTH = 1000;
 constexpr glm::vec2 CARD{960, 600};
 constexpr float CARD_GAP = 36;
 constexpr glm::vec2 PICTURE{856, 400};
-constexpr float PICTURE_FROM_TOP = 52;
-constexpr float TEXT_FROM_BOTTOM = 62;
+constexpr float PICTURE_FROM_TOP = 48;
+constexpr float TEXT_FROM_BOTTOM = 112;
 constexpr float TEXT_SIDE = 70;
 constexpr glm::vec2 BOTTOM_BUTTON{430, 150};
 constexpr float BOTTOM_Y = 120;
@@ -54,7 +54,7 @@ engine::Object& Card(engine::Object& content, int number, Chapters& list) {
     touch.onClick.ConnectForever([self] {
         if (ChapterController* controller = self.Get()) controller->OnSelect();
     });
-    auto picture = engine::MakeImage(card.object, "Picture", "Chapters/Chapter" + std::to_string(number));
+    auto picture = engine::MakeImage(card.object, "Picture", menu::ChapterPicture(number));
     picture.rect.Set(TOP, TOP, TOP, {0, -PICTURE_FROM_TOP}, PICTURE);
     picture.rect.SetPointerTarget(false);
     picture.object.SetLocalPosition(picture.object.LocalPosition() + glm::vec3(0, 0, -0.01f));

@@ -137,8 +137,8 @@ TEST_F(LevelSceneTest, ASwipeCountsOnlyFromTheBandAndWithLittleDrift) {
         float downY, upY;
         bool pages;
     };
-    for (const Case c : {Case{389, 389, false}, Case{411, 411, false}, Case{400, 400.6f, false},
-                         Case{390, 390.5f, true}}) {
+    for (const Case c :
+         {Case{389, 389, false}, Case{411, 411, false}, Case{400, 400.6f, false}, Case{390, 390.5f, true}}) {
         SCOPED_TRACE(c.downY);
         const int before = Statics().ChapterSelect;
         handler.TouchDown({100, c.downY, 0});
@@ -202,7 +202,8 @@ TEST_F(LevelSceneTest, BackTheShopTheAchievementsAndTheDailyChallengeGoWhereThey
     Settle();
     EXPECT_EQ(TakeHeard(), std::vector<std::string>{"DailyScene [1 6 8]"});
     Go(LevelSceneHandler::SCENE, engine::Params{6, 8});
-    for (const auto& [button, popup] : {std::pair{"StoreButton", "StorePopup"}, {"AchieveButton", "AchievementPopup"}}) {
+    for (const auto& [button, popup] :
+         {std::pair{"StoreButton", "StorePopup"}, {"AchieveButton", "AchievementPopup"}}) {
         ASSERT_TRUE(driver.Press(button));
         EXPECT_TRUE(Scene::IsPopupOpen(popup));
         Scene::ClosePopup(popup);
