@@ -45,6 +45,10 @@ bool LevelSceneHandler::Receive(std::string_view name, const engine::Any& arg) {
         OnUpdateLevel(arg);
         return true;
     }
+    if (name == "OnClickBack") {
+        OnClickBack();
+        return true;
+    }
     if (name == "OnUpdatePage") return true;
     return SceneHandler::Receive(name, arg);
 }

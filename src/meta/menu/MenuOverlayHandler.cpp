@@ -47,6 +47,12 @@ MenuOverlayHandler::Type MenuOverlayHandler::ModeForPopupClosed(const std::strin
     return Type::FULL;
 }
 
+bool MenuOverlayHandler::Receive(std::string_view name, const engine::Any& arg) {
+    // The bar's own back reaches the bar too; there is nothing behind the bar to go back to.
+    if (name == "OnClickBack") return true;
+    return OverlayHandler::Receive(name, arg);
+}
+
 void MenuOverlayHandler::OnEnterUIOveray(const engine::Any& /*param*/) {
     engine::Handle<MenuOverlayHandler> self(this);
     auto follow = [self](auto action) {

@@ -28,6 +28,7 @@ public:
     engine::Handle<engine::TextRenderer> heartCount, heartTimeText, coinCountText, starCountText;
     Type type = Type::FULL;
 
+    bool Receive(std::string_view name, const engine::Any& arg) override;
     void OnEnterUIOveray(const engine::Any& param) override;
     void OnLeaveUIOveray() override;
 

@@ -78,6 +78,10 @@ bool PackageSceneHandler::Receive(std::string_view name, const engine::Any& arg)
         if (auto enable = engine::ParamAt<std::shared_ptr<bool>>(arg, 4); enable && *enable) **enable = true;
         return true;
     }
+    if (name == "OnClickBack") {
+        OnClickBack();
+        return true;
+    }
     if (name == "SetupPackagePager" || name == "OnUpdatePage") return true;
     return SceneHandler::Receive(name, arg);
 }
