@@ -152,6 +152,15 @@ void Levels::OnDestroy() {
     if (State().instance.Get() == this) State().instance = {};
 }
 
+void Levels::RefreshCells() {
+    engine::ListView* list = scroller.Get();
+    if (!list) return;
+    const auto [first, last] = list->VisibleRange();
+    for (int row = first; row >= 0 && row <= last && row < static_cast<int>(Data.size()); ++row)
+        if (engine::Object* cell = list->CellFor(row))
+            if (auto* controller = cell->Get<LevelController>()) controller->SetData(Data[static_cast<size_t>(row)]);
+}
+
 void Levels::GetData() {
     GameStatics& statics = GameStatics::Get();
     const int chapter = statics.ChapterSelect;

@@ -100,6 +100,8 @@ public:
     void OnDestroy() override;
     void OnEnable() override { GetData(); }
     void GetData();
+    // Fills the rows in view again where they are (once their thumbnails have arrived).
+    void RefreshCells();
     int GetNumberOfCells() const { return static_cast<int>(Data.size()); }
     float GetCellViewSize(int /*row*/) const { return CELL_SIZE; }
 };

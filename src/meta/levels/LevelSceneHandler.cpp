@@ -81,6 +81,15 @@ void LevelSceneHandler::OnEnterScene(const engine::Any& param) {
         }
     }
     SetTitle(IdSlectPage);
+    // Entered without the chapter's thumbnails (from a level, say): they are built, then shown.
+    const auto& meshes = Director::State().levelMeshes;
+    if (!meshes.count("lv_thumb_" + std::to_string(IdSlectPage) + "_0")) {
+        engine::Handle<LevelSceneHandler> self(this);
+        Director::BuildLevelMeshDic(IdSlectPage, [self] {
+            if (LevelSceneHandler* handler = self.Get(); handler && !handler->IsAnimating)
+                if (Levels* levels = Levels::Instance()) levels->RefreshCells();
+        });
+    }
     const bool daily = menu::HasScreen(menu::DAILY_SCENE);
     if (engine::Object* button = dailyButton.Get()) button->SetActive(daily);
     if (layOutBottom) layOutBottom(daily);

@@ -57,8 +57,7 @@ void MainSceneHandler::OnEnterScene(const engine::Any& /*param*/) {
     }
     if (isFromBoot) {
         isFromBoot = false;
-        // The start button settles in before it is offered again; nothing waits on it.
-        TaskManager::DoSecondsAfter([] {}, START_BUTTON_WAIT);
+        StartRoutine(CoChangeStartBtn());
     } else {
         PlayIdle();
     }
@@ -66,6 +65,8 @@ void MainSceneHandler::OnEnterScene(const engine::Any& /*param*/) {
     ShowDailyRewardPopup();
     if (engine::Object* panel = dataSet.Get()) panel->SetActive(Korvane::Profile::IsEnableCheat());
 }
+
+engine::Routine MainSceneHandler::CoChangeStartBtn() { co_await engine::Seconds(START_BUTTON_WAIT); }
 
 void MainSceneHandler::PlayIdle() {
     engine::Object* picture = logo.Get();

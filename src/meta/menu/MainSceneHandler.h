@@ -68,6 +68,8 @@ public:
 
     // Plays the menu's idle motion again.
     void PlayIdle();
+    // The start button's settling time after launch; nothing waits on it.
+    static engine::Routine CoChangeStartBtn();
 
 private:
     engine::Subscription pushAlarm;

@@ -270,3 +270,14 @@ TEST(ThumbPlacement, CentresTheMeshAndScalesItUpToTheCellButNeverDown) {
         EXPECT_FLOAT_EQ(placed.scale, c.scale);
     }
 }
+
+TEST_F(LevelSceneTest, EnteredWithoutItsThumbnailsTheListBuildsAndShowsThem) {
+    Build();
+    Statics().ChapterSelect = 4;
+    Go(LevelSceneHandler::SCENE, engine::Params{4, 0});
+    for (int level : {0, 5}) {
+        LevelCell* cell = CellOf(level);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NE(cell->thumb->GetMesh(), nullptr) << level;
+    }
+}
