@@ -1,8 +1,9 @@
 // The menus as a player meets them: the main menu (MainScene.png), the chapter list (PackageScene.png),
 // the level list of the first chapter and of a later one (LevelScene.png, LevelScene-Chapter7.png), the
 // menu bar over the main menu (MenuOverlay.png), and the lock and chapter-clear popups
-// (PackageLockPopup.png, PackageClearPopup.png). A player part-way through the first chapter: stars on
-// its first levels, some on the second chapter, the current level shining.
+// (PackageLockPopup.png, PackageClearPopup.png), and the older paged views that no screen opens: package
+// items locked and open (PackageScene-Pager.png) and a page of level items (LevelScene-Grid.png). A player part-way
+// through the first chapter: stars on its first levels, some on the second chapter, the current level shining.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -14,8 +15,11 @@
 #include "data/model/DataModel.h"
 #include "data/profile/DataGameModel.h"
 #include "data/profile/DataGameSave.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Widgets.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "meta/levels/LevelItem.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/menu/MainSceneHandler.h"
 #include "meta/menu/MenuOverlayHandler.h"
@@ -23,6 +27,8 @@
 #include "meta/packages/PackageSceneHandler.h"
 #include "progress/director/Director.h"
 #include "services/purchases/IAPConfig.h"
+#include "ui/kit/scroll/KitUIScrollPage.h"
+#include "ui/skin/Skin.h"
 
 namespace {
 
@@ -101,6 +107,49 @@ void BuildClearPopup(World& world) {
     Later([] { Korvane::Scene::ShowPopup(PackageClearPopupHandler::POPUP, false); });
 }
 
+// A pager of the older views on a screen's canvas, in front of the list, fed by the screen's handler.
+KitUIScrollPage& Pager(Object& screen, glm::vec2 size, int width, int height, glm::vec2 item) {
+    Object& canvas = *screen.FindInDescendants("Canvas");
+    auto dim = engine::MakeImage(canvas, "Shade", "Skin/Dim", engine::SpriteKind::Sliced);
+    dim.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    dim.sprite.SetColor(skin::DIM);
+    dim.object.SetLocalPosition(dim.object.LocalPosition() + glm::vec3(0, 0, -0.5f));
+    engine::RectTransform& view = engine::MakeRect(canvas, "Pager");
+    view.SetSizeDelta(size);
+    view.GetObject().SetLocalPosition(view.GetObject().LocalPosition() + glm::vec3(0, 0, -1));
+    engine::RectTransform& content = engine::MakeRect(view.GetObject(), "Content");
+    auto& pager = view.GetObject().Add<KitUIScrollPage>();
+    pager.SetContent(&content);
+    pager.packageWidth = width;
+    pager.packageHeight = height;
+    pager.levelSize = item;
+    pager.listener = &screen;
+    return pager;
+}
+
+void BuildPackagePager(World& world) {
+    BuildPackages(world);
+    Later([] {
+        Object* screen = Korvane::Scene::CurrentScene();
+        KitUIScrollPage& pager = Pager(*screen, {1000, 1000}, 2, 3, {300, 300});
+        pager.levelTemplate = [](Object& page) -> Object& { return MakePackageItem(page).GetObject(); };
+        pager.BuildPages(6);
+        int number = 0;
+        for (Object* view : pager.LevelViews(0))
+            if (auto* item = view->Get<PackageItem>()) item->Init(number++);
+    });
+}
+
+void BuildLevelGrid(World& world) {
+    BuildLevels(world, 0);
+    Later([] {
+        Object* screen = Korvane::Scene::CurrentScene();
+        KitUIScrollPage& pager = Pager(*screen, {1000, 1400}, 3, 4, {240, 300});
+        pager.levelTemplate = [](Object& page) -> Object& { return MakeLevelItem(page).GetObject(); };
+        pager.BuildPages(12);
+    });
+}
+
 const gallery::Register mainMenu("MainScene", BuildMainMenu, 1.5);
 const gallery::Register packages("PackageScene", BuildPackages, 1.5);
 const gallery::Register levels(
@@ -109,6 +158,8 @@ const gallery::Register laterLevels(
     "LevelScene-Chapter7", [](World& world) { BuildLevels(world, 7); }, 1.5);
 const gallery::Register overlay("MenuOverlay", BuildOverlay, 1.5);
 const gallery::Register lockPopup("PackageLockPopup", BuildLockPopup, 1.5);
+const gallery::Register packagePager("PackageScene-Pager", BuildPackagePager, 1.5);
+const gallery::Register levelGrid("LevelScene-Grid", BuildLevelGrid, 2.0);
 const gallery::Register clearPopup("PackageClearPopup", BuildClearPopup, 2.0);
 
 }  // namespace

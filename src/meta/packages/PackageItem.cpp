@@ -49,7 +49,9 @@ constexpr glm::vec3 DEFAULT_OFFSET{0, -0.6f, 0};
 constexpr float CANVAS_PER_UNIT = engine::Camera::PIXELS_PER_UNIT;
 
 constexpr glm::vec2 ITEM{300, 300};
-constexpr glm::vec2 ITEM_PICTURE{280, 130};
+constexpr glm::vec2 ITEM_PICTURE{276, 129};
+// The picture's place before its offset: the usual offset then leaves it in the item's upper middle.
+constexpr float PICTURE_RAISE = 0.6f * CANVAS_PER_UNIT + 40;
 constexpr const char* COIN_LINE = "Unlock now!\n <sprite=\"coin\" index=0> ";
 
 PopupFrame* FrameOf(engine::Component& handler) { return handler.GetObject().Get<PopupFrame>(); }
@@ -97,6 +99,7 @@ void PackageItem::SetupItemByState(bool locked) {
         if (auto* text = txtPrice.Get()) text->SetText(menu::WithIcons(PriceText()));
         return;
     }
+    if (auto* title = txtTitle.Get()) title->SetText(menu::ChapterTitle(packNum));
     if (auto* image = packImage.Get()) {
         image->SetSprite(menu::ChapterPicture(packNum));
         const glm::vec3 offset = ImageOffset(packNum) * CANVAS_PER_UNIT;
@@ -250,7 +253,9 @@ PackageItem& MakePackageItem(engine::Object& parent) {
 
     engine::RectTransform& unlocked = engine::MakeRect(frame.object, "Unlocked");
     unlocked.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto picture = engine::MakeImage(unlocked.GetObject(), "packImage", "Chapters/Chapter0");
+    engine::RectTransform& lifted = engine::MakeRect(unlocked.GetObject(), "Picture");
+    lifted.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, PICTURE_RAISE}, {0, 0});
+    auto picture = engine::MakeImage(lifted.GetObject(), "packImage", menu::ChapterPicture(0));
     picture.rect.SetSizeDelta(ITEM_PICTURE);
     auto& open = picture.object.Add<TouchItem>();
     picture.object.Add<PressLook>("", "");
@@ -258,6 +263,11 @@ PackageItem& MakePackageItem(engine::Object& parent) {
         if (PackageItem* it = self.Get()) it->OnClickPackage();
     });
     item.packImage = &picture.sprite;
+    auto title = engine::MakeLabel(unlocked.GetObject(), "Title", "");
+    title.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, skin::SPACE_M}, {ITEM.x - 2 * skin::SPACE_S, 60});
+    skin::StyleText(title.text, skin::TEXT_SMALL).SetWrap(false);
+    title.text.SetBestFit(true, skin::TEXT_SMALL * 0.8f);
+    item.txtTitle = &title.text;
     item.unlockedUIRoot = &unlocked.GetObject();
 
     engine::RectTransform& locked = engine::MakeRect(frame.object, "Locked");
@@ -269,8 +279,11 @@ PackageItem& MakePackageItem(engine::Object& parent) {
         if (PackageItem* it = self.Get()) it->OnClickLockImage();
     });
     auto need = engine::MakeLabel(locked.GetObject(), "NeedStars", "0");
-    need.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {260, 50});
-    skin::StyleText(need.text, skin::TEXT_SMALL);
+    need.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-24, 10}, {130, 50});
+    skin::StyleText(need.text, skin::TEXT_SMALL).SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
+    auto needStar = engine::MakeImage(locked.GetObject(), "NeedStar", "Icons/Star");
+    needStar.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 12}, {52, 52});
+    needStar.rect.SetPointerTarget(false);
     item.txtNeedStarCount = &need.text;
     auto price = engine::MakeImage(locked.GetObject(), "UnlockButton", skin::ButtonSprite(skin::ButtonColour::Green),
                                    engine::SpriteKind::Sliced);

@@ -30,7 +30,7 @@ public:
 
     engine::Handle<engine::SpriteRenderer> packImage;
     engine::ObjectRef lockedUIRoot, lockedUIGo, unlockedUIRoot;
-    engine::Handle<engine::TextRenderer> txtNeedStarCount, txtPrice;
+    engine::Handle<engine::TextRenderer> txtNeedStarCount, txtPrice, txtTitle;
     int packNum = -1;
     int lastLevelNum = 0;
     bool isPurchased = false;
