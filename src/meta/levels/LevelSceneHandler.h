@@ -110,6 +110,3 @@ public:
 private:
     bool pressed = false;
 };
-
-// Builds "LevelScene" under the game-scene root.
-void BuildLevelScene(engine::Object& gameSceneRoot);

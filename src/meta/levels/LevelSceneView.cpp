@@ -1,7 +1,4 @@
-// Level selection's look: the chapter's title on a ribbon, a row of page dots between the two arrows,
-// and the scrolling list of level cells (thumbnail, stars, chest, the shine on the current level); back
-// at the top left, the shop and the achievements at the top right, the daily challenge along the
-// bottom when the game has it.
+#include "meta/levels/LevelSceneView.h"
 #include "meta/levels/LevelSceneHandler.h"
 
 #include "meta/levels/LevelList.h"

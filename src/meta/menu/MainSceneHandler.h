@@ -76,7 +76,3 @@ private:
     bool listening = false;
     std::optional<float> idleRestY;
 };
-
-// Builds "MainScene" under the game-scene root: the logo over a bright scene, the start button, the
-// cloud sync button and the developer data panel.
-void BuildMainMenuScene(engine::Object& gameSceneRoot);

@@ -1,5 +1,4 @@
-// The main menu's look: the logo in a soft glow over theme 2's bright scenery, a big green start, and
-// below it the cloud sync; the developer data panel sits at the bottom, shown only with cheats on.
+#include "meta/menu/MainSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
 #include "meta/menu/MenuKit.h"
 

@@ -87,6 +87,3 @@ public:
     // A free spin today: never spun, a day or more since the last spin, or an ad spin still owed.
     static bool IsDailySpinAvailable();
 };
-
-// Builds "PackageScene" under the game-scene root.
-void BuildPackageScene(engine::Object& gameSceneRoot);

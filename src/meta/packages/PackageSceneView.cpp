@@ -1,6 +1,4 @@
-// The chapter list's look: a ribbon title over a scrolling column of eleven cards, each a landscape in
-// a cream frame with its title and its stars; back at the top left, the shop and the settings at the
-// top right; continue (and the daily challenge, when the game has it) along the bottom.
+#include "meta/packages/PackageSceneView.h"
 #include "meta/packages/PackageSceneHandler.h"
 
 #include "meta/menu/MenuKit.h"
