@@ -1,5 +1,6 @@
 #include "meta/testing/MenuFixture.h"
 
+#include "core/platform/Profile.h"
 #include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
 #include "meta/menu/MenuKit.h"
@@ -137,4 +138,41 @@ TEST_F(MainMenuTest, CloudSyncOpensSaveAndLoadOnlyWhileAnAccountIsConnected) {
         ASSERT_TRUE(driver.Press("DataSyncButton"));
         EXPECT_TRUE(Scene::IsPopupOpen(connected ? "DataSyncSaveLoadPopup" : "DataSyncConnectPopup"));
     }
+}
+
+TEST_F(MainMenuTest, TheDeveloperPanelShowsOnlyWithCheatsAndSetsThePackagesUpAgain) {
+    Open();
+    engine::Object* panel = Scene::CurrentScene()->FindInDescendants("DataSet");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveSelf());
+    Korvane::Profile::SetUserLv(Korvane::Profile::DEFAULT_USER_LV | Korvane::Profile::ENABLE_CHEAT);
+    Go(PackageSceneHandler::SCENE);
+    Go(MainSceneHandler::SCENE);
+    ASSERT_TRUE(panel->ActiveSelf());
+    Director::BuildLevelMeshDic(0, [] {});
+    test.Frames(2);
+    Data().packages[1].record().isCleared = true;
+    ASSERT_TRUE(driver.Press("DataSelector"));
+    test.Advance(0.2s);
+    EXPECT_FALSE(Director::State().levelMeshes.empty());
+    test.Advance(0.2s);
+    EXPECT_TRUE(Director::State().levelMeshes.empty());
+    EXPECT_FALSE(Data().packages[2].record().isLocked);
+}
+
+TEST_F(MainMenuTest, TheResumePointIsTheFirstOpenUnclearedLevelOfTheLastUnlockedPackage) {
+    Build();
+    auto& packages = Data().packages;
+    for (auto& package : packages) package.record().isLocked = true;
+    packages[0].record().isLocked = false;
+    for (int l = 0; l < 4; ++l) {
+        packages[0].levels[static_cast<size_t>(l)].record().isOpened = true;
+        packages[0].levels[static_cast<size_t>(l)].record().clearCount = l < 3 ? 1 : 0;
+    }
+    EXPECT_EQ(MainSceneHandler::GetLevel(), (std::array<int, 2>{0, 3}));
+    // A later unlocked package without such a level keeps the level found before it.
+    packages[2].record().isLocked = false;
+    EXPECT_EQ(MainSceneHandler::GetLevel(), (std::array<int, 2>{2, 3}));
+    packages[2].levels[0].record().isOpened = true;
+    EXPECT_EQ(MainSceneHandler::GetLevel(), (std::array<int, 2>{2, 0}));
 }

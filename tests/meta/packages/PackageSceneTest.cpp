@@ -7,6 +7,7 @@
 #include "engine/render/Text.h"
 #include "services/ads/AdManager.h"
 #include "ui/UiServices.h"
+#include "ui/common/CommonFunc.h"
 #include "ui/kit/scroll/KitUIScrollPage.h"
 #include "ui/messages/Toast.h"
 
@@ -245,4 +246,29 @@ TEST(PackageItemOffsets, FollowTheTableWithTheDefaultForTheFirstAndNewPackages) 
     EXPECT_EQ(PackageItem::ImageOffset(9), glm::vec3(0.22f, -0.05f, 0));
     EXPECT_EQ(PackageItem::ImageOffset(0), glm::vec3(0, -0.6f, 0));
     EXPECT_EQ(PackageItem::ImageOffset(12), glm::vec3(0, -0.6f, 0));
+}
+
+TEST_F(PackageSceneTest, TheDailySpinIsFreeOnceADayOrWhileAnAdSpinIsOwed) {
+    Open();
+    struct Case {
+        const char* name;
+        std::optional<int> hoursAgo;  // none: never spun
+        int adSpin;
+        bool free;
+        int adSpinAfter;
+    };
+    const Case cases[] = {{"never spun", std::nullopt, 1, true, 1},
+                          {"an hour ago", 1, 0, false, 0},
+                          {"an hour ago with an ad spin owed", 1, 1, true, 1},
+                          {"yesterday", 25, 1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stored().DeleteKey(PackageSceneHandler::SPIN_KEY);
+        if (c.hoursAgo)
+            Stored().SetString(PackageSceneHandler::SPIN_KEY,
+                               MahjongCalendar::FormatLocal(CommonFunc::Now() - std::chrono::hours(*c.hoursAgo)));
+        Stored().SetInt(PackageSceneHandler::SPIN_AD_KEY, c.adSpin);
+        EXPECT_EQ(PackageSceneHandler::IsDailySpinAvailable(), c.free);
+        EXPECT_EQ(Stored().GetInt(PackageSceneHandler::SPIN_AD_KEY), c.adSpinAfter);
+    }
 }
