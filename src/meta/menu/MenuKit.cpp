@@ -57,14 +57,6 @@ ScreenParts MakeScreen(engine::Object& gameSceneRoot, const std::string& name, c
     return {root, canvasObject};
 }
 
-void PlaceAt(engine::Object& placed, glm::vec2 anchor, glm::vec2 at) {
-    engine::Object* slot = placed.Parent();
-    auto* rect = slot ? slot->Get<engine::RectTransform>() : nullptr;
-    if (!rect) return;
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(at);
-}
-
 engine::Object& PlaceButton(engine::Object& parent, const ButtonSetup& setup, glm::vec2 size, glm::vec2 anchor,
                             glm::vec2 at, float labelSize) {
     auto image = engine::MakeImage(parent, setup.name, skin::ButtonSprite(setup.colour), engine::SpriteKind::Sliced);

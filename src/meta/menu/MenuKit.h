@@ -28,11 +28,10 @@ struct ScreenParts {
 // Builds a screen: "cam" (sees only this screen), the background picture behind it, "Canvas".
 ScreenParts MakeScreen(engine::Object& gameSceneRoot, const std::string& name, const std::string& background);
 
-// A skin button on `parent`, its centre at `anchor` (fractions of the parent) moved by `at` units.
+// A skin button of any size on `parent`, its centre at `anchor` (fractions of the parent) moved by `at`
+// units; it plays "click" and answers a press as the view builder's buttons do.
 engine::Object& PlaceButton(engine::Object& parent, const ButtonSetup& setup, glm::vec2 size, glm::vec2 anchor,
                             glm::vec2 at, float labelSize = skin::TEXT_BUTTON);
-// Moves an object made by the view builder: its slot is centred at `anchor` of the parent, moved by `at`.
-void PlaceAt(engine::Object& placed, glm::vec2 anchor, glm::vec2 at);
 
 // The chapter of each package; empty for a number outside the table (the title then stays as it is).
 std::string ChapterTitle(int package);
