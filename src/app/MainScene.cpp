@@ -1,8 +1,11 @@
 #include "app/MainScene.h"
 
+#include "app/Catalogue.h"
+
 #include "data/config/DataConfig.h"
 #include "data/remote/DataSprites.h"
 #include "data/remote/Downloads.h"
+#include "data/wallet/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -15,13 +18,14 @@
 #include "meta/packages/PackageItem.h"
 #include "meta/packages/PackageSceneHandler.h"
 #include "meta/packages/PackageSceneView.h"
+#include "meta/settings/SettingsViews.h"
+#include "meta/shop/StorePopupView.h"
 #include "progress/director/Director.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudAnalyticsHelper.h"
 #include "services/analytics/LoggingSystem.h"
 #include "services/cloud/CloudGlue.h"
-#include "services/purchases/IAPConfig.h"
 #include "services/purchases/IAPManager.h"
 #include "services/rating/RatePromptManager.h"
 #include "services/views/ServiceViews.h"
@@ -60,13 +64,14 @@ T& Carry(engine::World& world, const char* name) {
 // In the order their start-up needs: the tables and the store's catalogue first, then what reads them.
 void Services(engine::World& world) {
     Carry<DataConfig>(world, "Config");
-    Carry<IAPConfig>(world, "IAPConfig");
+    MakeStoreConfig(world);
     Carry<CloudGlue>(world, "Cloud");
     Carry<Downloads>(world, "Downloads");
     Carry<DataSprites>(world, "Sprites");
     Carry<CloudAnalyticsHelper>(world, "Analytics");
     Carry<LoggingSystem>(world, "Logging");
     Carry<AnalyticsManager>(world, "Tracking");
+    Carry<CoinManager>(world, "CoinManager");
     Carry<AdManager>(world, "Ads");
     // A shipped game keeps the store's debug lines out of its error log.
     Carry<IAPManager>(world, "IAP").IsDebug = false;
@@ -91,6 +96,9 @@ void BuildMainScene(engine::World& world) {
     BuildMenuOverlay(overlays);
     MakePackageLockPopup();
     MakePackageClearPopup();
+    MakeStorePopup();
+    MakeSuccessPopup();
+    MakeSettingsAndDialogs();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }

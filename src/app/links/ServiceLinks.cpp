@@ -108,6 +108,11 @@ void ConnectUiHooks(engine::World& world) {
     ui.webGet = [handle = engine::Handle<WebAnswers>(&answers)](const std::string& url, UiServices::WebAnswer answer) {
         if (auto* live = handle.Get()) live->Ask(url, std::move(answer));
     };
+    ui.activityIndicatorLarge.ConnectForever([](bool large) {
+        platform::Native::Get().Indicator().Start(large ? platform::IndicatorStyle::Large
+                                                        : platform::IndicatorStyle::Small);
+    });
+    ui.activityIndicatorStopped.ConnectForever([] { platform::Native::Get().Indicator().Stop(); });
     ui.hasCharacterItem = [](const std::string& name) { return Korvane::Wallet::GetItemCount(name) > 0; };
 }
 

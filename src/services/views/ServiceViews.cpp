@@ -9,6 +9,7 @@
 #include "engine/render/Text.h"
 #include "services/rating/RatePromptManager.h"
 #include "ui/layout/CanvasFit.h"
+#include "ui/messages/Indicator.h"
 #include "ui/skin/PopupFrame.h"
 
 #include <fmt/format.h>
@@ -184,6 +185,19 @@ void RatePopupHandler::OnClickNegative() {
 void ServicePresenter::Update() {
     FollowAds();
     FollowStore();
+    FollowIndicator();
+}
+
+// The system's activity indicator is the game's busy spinner; only its turning on and off is followed,
+// so that a screen's own use of the spinner is left alone.
+void ServicePresenter::FollowIndicator() {
+    const bool showing = platform::Native::Get().Indicator().Showing();
+    if (showing == indicatorShowing) return;
+    indicatorShowing = showing;
+    if (showing)
+        Indicator::Show();
+    else
+        Indicator::Hide();
 }
 
 void ServicePresenter::FollowAds() {

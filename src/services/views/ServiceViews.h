@@ -2,9 +2,10 @@
 // stand-ins: the placeholder ad cards (a bottom banner, a full-screen interstitial, a rewarded video that
 // counts down), the store's confirmation sheet, alerts drawn in the window, and "RatePopup".
 //
-// ServicePresenter (one component, anywhere in the main scene) follows the local ad service and the local
-// store each frame and opens or closes their cards; WindowAlerts is handed to platform::Native so that
-// alerts open as popups. The popups go through the popup stack, so the board's clocks stop under them.
+// ServicePresenter (one component, anywhere in the main scene) follows the local ad service, the local
+// store and the activity indicator each frame and opens or closes their cards and the spinner; WindowAlerts is handed
+// to platform::Native so that alerts open as popups. The popups go through the popup stack, so the board's clocks stop
+// under them.
 #pragma once
 
 #include "core/screens/Handlers.h"
@@ -57,8 +58,10 @@ public:
 private:
     void FollowAds();
     void FollowStore();
+    void FollowIndicator();
 
     bool fullScreenOpen = false;
+    bool indicatorShowing = false;
     bool sheetOpen = false;
     engine::ObjectRef banner;
 };
