@@ -10,6 +10,14 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/levels/LevelSceneHandler.h"
+#include "meta/levels/LevelSceneView.h"
+#include "meta/menu/MainSceneHandler.h"
+#include "meta/menu/MainSceneView.h"
+#include "meta/menu/MenuOverlayHandler.h"
+#include "meta/packages/PackageItem.h"
+#include "meta/packages/PackageSceneHandler.h"
+#include "meta/packages/PackageSceneView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
@@ -88,13 +96,20 @@ void BuildMainScene(engine::World& world) {
     engine::Object& main = world.CreateObject("MainScene");
     engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
+    engine::Object& overlays = world.CreateObject("UIOverlay", &main);
+    // Screens, overlays, then popups; every one waits inactive until it is asked for by name.
+    BuildPlayScene(screens);
+    BuildMainMenuScene(screens);
+    BuildPackageScene(screens);
+    BuildLevelScene(screens);
+    BuildMenuOverlay(overlays);
+    MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     MakeStorePopup();
     MakeSuccessPopup();
     MakeSettingsAndDialogs();
-    BuildPlayScene(screens);
-    MakeLevelEndPopups();
-    MakeSmallLevelPopups();
+    MakePackageLockPopup();
+    MakePackageClearPopup();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
