@@ -1,5 +1,6 @@
-// What the rooms tell each other through the app: the pushed-message centre's check, the game
-// services on the context object, and cleared levels reaching the quests.
+// What the rooms tell each other through the app: the shop's theme choice re-skinning the board, the
+// menus' gift levels and pushed gifts, the pushed-message centre's check, the game services on the
+// context object, and cleared levels reaching the quests.
 #pragma once
 
 namespace engine {
