@@ -1,21 +1,30 @@
 // The play HUD and the small popups of a level: "PlayHud" (the time goal, the star bar with a star
-// fallen, the combo dial at x4 and a count goal, over a board), "PausePopup", "TutorialPopup" with each of
+// fallen and the combo dial at x5, over a board), "PausePopup", "TutorialPopup" with each of
 // its pages as "TutorialPopup-<n>", and the small level popups by their own names.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
 #include "play/hud/ComboTimer.h"
 #include "play/hud/MissionItem.h"
+#include "play/hud/PlayHud.h"
 #include "play/hud/ScoreBox.h"
 #include "play/hud/ScoreProgress.h"
+#include "play/popups/ClearRibbonPopup.h"
+#include "play/popups/FreeItemPopup.h"
+#include "play/popups/NeedCoinPopup.h"
+#include "play/popups/NewBoardPopup.h"
 #include "play/popups/PausePopup.h"
+#include "play/popups/PurchaseItemPopup.h"
+#include "play/popups/ShufflingPopup.h"
 #include "play/popups/TutorialPopup.h"
 
 #include "ui/layout/CanvasFit.h"
+#include "ui/skin/Skin.h"
 
 #include "board/goals/Mission.h"
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
+#include "data/config/DataConfig.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets.h"
@@ -33,9 +42,11 @@ using engine::World;
 
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
+constexpr int TURN_AFTER_FRAMES = 36;
+constexpr int TURN_EVERY_FRAMES = 20;
 constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
-constexpr float HUD_HEIGHT = 270;
+constexpr float PAUSE_ROOM = 170;
 
 // The play scene behind: its background and a few rows of tiles, and its camera.
 Object& PlayBehind(World& world) {
@@ -70,7 +81,7 @@ void OpenLater(std::function<void()> open) { TaskManager::DoNextFrame(std::move(
 
 // The HUD as the play screen lays it out: a plate across the top with the combo dial at the left, the
 // star bar in the middle over the clock, and a count goal at the right.
-void BuildPlayHud(World& world) {
+void BuildPlayHudPicture(World& world) {
     Object& play = PlayBehind(world);
     auto& camera = world.CreateObject("hudCam", &play).Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
@@ -82,38 +93,28 @@ void BuildPlayHud(World& world) {
     canvasObject.Add<CanvasFit>();
 
     auto& strip = engine::MakeRect(canvasObject, "Strip");
-    strip.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -20}, {-30, HUD_HEIGHT});
-    auto plate = engine::MakeImage(strip.GetObject(), "Plate", "PlayHud/Plate", engine::SpriteKind::Sliced);
-    plate.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    strip.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, PLAY_HUD_HEIGHT});
+    // The play screen keeps the strip's right end for its pause button.
+    const PlayHudParts hud = ::BuildPlayHud(strip.GetObject(), PAUSE_ROOM);
+    auto pause = engine::MakeImage(strip.GetObject(), "PauseButton", skin::ButtonSprite(skin::ButtonColour::Blue),
+                                   engine::SpriteKind::Sliced);
+    pause.rect.Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-PAUSE_ROOM / 2, 0}, {140, 140});
+    auto icon = engine::MakeImage(pause.object, "Icon", "Icons/Pause");
+    icon.rect.SetSizeDelta({90, 90});
+    ComboTimer& combo = *hud.comboTimer;
+    ScoreProgress& stars = *hud.scoreProgress;
+    MissionItem& clock = *hud.timeMissionItem;
 
-    auto& left = engine::MakeRect(strip.GetObject(), "Left");
-    left.Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {170, 0}, {COMBO_SIZE, COMBO_SIZE});
-    ComboTimer& combo = BuildComboTimer(left.GetObject());
-
-    auto& middle = engine::MakeRect(strip.GetObject(), "Middle");
-    middle.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 30}, {560, 160});
-    ScoreProgress& stars = BuildScoreProgress(middle.GetObject());
-    auto& clockSlot = engine::MakeRect(strip.GetObject(), "Clock");
-    clockSlot.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -85}, {TIME_WIDGET_WIDTH, TIME_WIDGET_HEIGHT});
-    MissionItem& clock = BuildTimeMissionItem(clockSlot.GetObject());
-
-    auto& right = engine::MakeRect(strip.GetObject(), "Right");
-    right.Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-110, 0}, {GOAL_WIDGET_SIZE, GOAL_WIDGET_SIZE});
-    MissionItem& gold = BuildMissionItem(&right.GetObject());
-
-    // A game two minutes in: 126 s of 240 left, one gold tile of three found, combo at x4.
+    // A game two minutes in: 126 s of 240 left, the third star fallen.
     struct Goals {
         board::Mission time{board::Mission::MType::TIME, 240};
-        board::Mission gold{board::Mission::MType::GOLD, 3};
     };
     auto goals = std::make_shared<Goals>();
     goals->time.LoadBySave(114, false);
-    goals->gold.UpdateMission(1);
     clock.Init(goals->time, MissionItem::ItemType::OVERLAY);
-    gold.Init(goals->gold, MissionItem::ItemType::OVERLAY);
     stars.Init({10, 20, 60});
     stars.InitStar(126.f / 240);
-    // Quick matches, a few frames apart, take the combo to x4.
+    // Quick matches, a few frames apart, take the combo up.
     combo.StartTimer();
     const engine::Handle<ComboTimer> dial(&combo);
     for (int match = 0; match < 6; ++match)
@@ -138,19 +139,60 @@ void BuildTutorialPage(World& world, int page) {
     OpenLater([page] {
         MakeTutorialPopup();
         Korvane::Scene::ShowPopup(TutorialPopupHandler::POPUP_NAME);
-        // Turn to the page once the card has flown in.
-        TaskManager::DoNextFrame(
-            [page] {
-                for (Object* root : engine::World::Current().Roots())
-                    if (Object* card = root->FindInDescendants(TutorialPopupHandler::POPUP_NAME))
-                        if (auto* handler = card->Get<TutorialPopupHandler>())
-                            for (int turn = 0; turn < page; ++turn) handler->OnSelectPrevious();
-            },
-            40);
+        // Turn to the page once the card has flown in, one slide after another.
+        for (int turn = 0; turn < page; ++turn)
+            TaskManager::DoNextFrame(
+                [] {
+                    for (Object* root : engine::World::Current().Roots())
+                        if (Object* card = root->FindInDescendants(TutorialPopupHandler::POPUP_NAME))
+                            if (auto* handler = card->Get<TutorialPopupHandler>()) handler->OnSelectPrevious();
+                },
+                TURN_AFTER_FRAMES + turn * TURN_EVERY_FRAMES);
     });
 }
 
-const gallery::Register playHud("PlayHud", BuildPlayHud, 1.5);
+// A small popup over the board, made and opened as its opener would.
+void BuildSmallPopup(World& world, void (*make)(), const char* name, engine::Any param) {
+    PlayBehind(world);
+    world.CreateObject("Config").Add<DataConfig>();
+    OpenLater([make, name, param] {
+        make();
+        Korvane::Scene::ShowPopup(name, param);
+    });
+}
+
+const gallery::Register needCoin(
+    "NeedCoinPopup",
+    [](World& world) { BuildSmallPopup(world, MakeNeedCoinPopup, NeedCoinPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register freeItem(
+    "FreeItemPopup",
+    [](World& world) { BuildSmallPopup(world, MakeFreeItemPopup, FreeItemPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register purchaseItem(
+    "PurchaseItemPopup",
+    [](World& world) {
+        BuildSmallPopup(world, MakePurchaseItemPopup, PurchaseItemPopupHandler::POPUP_NAME,
+                        engine::Params{std::string("hint"), 30});
+    },
+    1.5);
+const gallery::Register newBoard(
+    "NewBoardPopup",
+    [](World& world) {
+        BuildSmallPopup(world, MakeNewBoardPopup, NewBoardPopupHandler::POPUP_NAME, std::string("Restart"));
+    },
+    1.5);
+const gallery::Register newBoardExit(
+    "NewBoardPopup-Exit",
+    [](World& world) {
+        BuildSmallPopup(world, MakeNewBoardPopup, NewBoardPopupHandler::POPUP_NAME, std::string("Exit"));
+    },
+    1.5);
+const gallery::Register shuffling(
+    "ShufflingPopup",
+    [](World& world) { BuildSmallPopup(world, MakeShufflingPopup, ShufflingPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register ribbon(
+    "ClearRibbonPopup",
+    [](World& world) { BuildSmallPopup(world, MakeClearRibbonPopup, ClearRibbonPopupHandler::POPUP_NAME, {}); }, 1.5);
+const gallery::Register playHud("PlayHud", BuildPlayHudPicture, 1.5);
 const gallery::Register pause("PausePopup", BuildPausePopup, 1.5);
 const gallery::Register tutorial(
     "TutorialPopup", [](World& world) { BuildTutorialPage(world, 0); }, 1.5);

@@ -1,7 +1,7 @@
 // The popups that end a level, over a board of theme 0: the clear popup with its stars landed
-// (ClearPopup.png; -stars1, -stars2, -gift, -daily, -endless and -replay for its other states, -landing in the
-// middle of the star sequence), FailPopup.png (-daily for the video retry of a past day), ContinuePopup.png,
-// RevivePopup.png and LevelPopup.png.
+// (ClearPopup.png; -stars1, -stars2, -gift, -daily, -endless, -replay and -coins (the prize flying to the counter) for
+// its other states, -landing in the middle of the star sequence), FailPopup.png (-daily for the video retry of a past
+// day), ContinuePopup.png, RevivePopup.png and LevelPopup.png.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -41,6 +41,7 @@ constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
 constexpr double SETTLED = 4.0;
 constexpr int SHOWN_COINS = 1250;
+constexpr float COINS_TAKEN_AT = 3.0f;
 
 class Catalogue : public Korvane::IStoreCatalogue {
 public:
@@ -129,6 +130,17 @@ void BuildClearWithGift(World& world) {
         OPEN_AFTER_FRAMES);
 }
 
+// The player takes the prize: the coins on their way to the counter.
+void BuildClearCoins(World& world) {
+    BuildClear(world, {0, 4, 3}, false, false, false);
+    TaskManager::DoSecondsAfter(
+        [] {
+            if (auto* handler = Korvane::Scene::GetHandlerTyped<ClearPopupHandler>(Korvane::Scene::CurrentPopup()))
+                handler->OnClickNextButton();
+        },
+        COINS_TAKEN_AT);
+}
+
 void BuildFail(World& world, bool pastDay) {
     Behind(world);
     const int today = static_cast<int>(static_cast<unsigned>(CommonFunc::Today().day()));
@@ -176,6 +188,7 @@ const gallery::Register stars2(
         BuildClear(w, {0, 4, 2}, false, false, false);
     },
     SETTLED);
+const gallery::Register coins("ClearPopup-coins", BuildClearCoins, COINS_TAKEN_AT + 0.3);
 const gallery::Register gift("ClearPopup-gift", BuildClearWithGift, SETTLED);
 const gallery::Register replay(
     "ClearPopup-replay",

@@ -10,6 +10,7 @@
 #include "data/config/DataConfig.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
+#include "data/remote/DataSprites.h"
 #include "engine/core/Any.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -17,6 +18,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -35,7 +38,18 @@ void BuildReturning(engine::World& world) {
     if (Data::DataRoot* root = DataContainer::Root()) root->gameData.record().IsSecondGame = true;
 }
 
+// A theme that is downloaded in the game is taken as downloaded already, from the bundle the cloud serves.
+void Downloaded(engine::World& world, int theme) {
+    const std::string name = DataSprites::LocalFile(theme);
+    const auto served = world.Config().contentFolder / "Cloud" / DataSprites::StoragePath(theme);
+    std::error_code error;
+    if (std::filesystem::exists(served, error))
+        std::filesystem::copy_file(served, world.Config().writableFolder / name,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+}
+
 void Level(engine::World& world, int pack, int level, int theme, bool endless) {
+    if (theme >= DataSprites::SHIPPED_THEMES) Downloaded(world, theme);
     BuildReturning(world);
     TaskManager::DoNextFrame(
         [pack, level, theme, endless] {

@@ -15,7 +15,7 @@ import tile_kit
 
 W, H = 680, 520
 HERE = pathlib.Path(__file__).resolve().parent
-TILE_SCALE = 0.66
+TILE_SCALE = 0.84
 TW = tile_kit.SPRITE_W * TILE_SCALE
 TH = tile_kit.SPRITE_H * TILE_SCALE
 FACE_W = tile_kit.FACE_W * TILE_SCALE
@@ -125,11 +125,11 @@ def page3():
     defs += (linear("tray", [(0, "#b86f34"), (1, "#7a3d17")])
              + linear("shelf", [(0, "#f6d7a0"), (1, "#d9a35c")]))
     # the tray: a wooden shelf holding the pairs already cleared
-    tx, ty, tw, th = 60, 56, W - 120, FACE_H * 0.62 / 0.66 * 0.66 + 64
+    tx, ty, tw, th = 60, 56, W - 120, FACE_H * 0.49 + 64
     body += (rrect(tx, ty + 6, tw, th, 26, 'fill="#2a1405" opacity="0.3" filter="url(#soft)"')
              + rrect(tx, ty, tw, th, 26, 'fill="url(#tray)"')
              + rrect(tx + 12, ty + 12, tw - 24, th - 24, 18, 'fill="url(#shelf)"'))
-    small = 0.62
+    small = 0.49
     for k in range(8):
         fx = tx + 30 + k * (FACE_W * small + 6) + (k // 2) * 14
         if k >= 6:

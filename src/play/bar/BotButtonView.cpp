@@ -18,11 +18,12 @@
 namespace {
 
 constexpr float PLATE_RIM = 40;  // the wooden edge along the plate's top
-constexpr float BUTTON_RAISE = 0;
+constexpr float BUTTON_RAISE = 12;
 constexpr float BADGE_SIZE = 72;
 constexpr float PRICE_WIDTH = 138;
-constexpr float PRICE_HEIGHT = 56;
-constexpr float PRICE_COIN = 46;
+constexpr float PRICE_HEIGHT = 48;
+constexpr float PRICE_RAISE = 6;  // the pill overlaps the button's lower edge
+constexpr float PRICE_COIN = 40;
 constexpr float FRONT = -0.01f;  // a child drawn over its parent
 
 void Front(engine::Object& object) { object.SetLocalPosition(object.LocalPosition() + glm::vec3(0, 0, FRONT)); }
@@ -67,7 +68,7 @@ engine::TextRenderer& CountBadge(engine::Object& button) {
 // The price under the button: a coin and the number on a dark pill; the floating loss rises from here.
 engine::TextRenderer& PricePill(engine::Object& button) {
     auto pill = engine::MakeImage(button, "Price", "Skin/Counter", engine::SpriteKind::Sliced);
-    pill.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, -4}, {PRICE_WIDTH, PRICE_HEIGHT});
+    pill.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, PRICE_RAISE}, {PRICE_WIDTH, PRICE_HEIGHT});
     pill.rect.SetPointerTarget(false);
     Front(pill.object);
     auto coin = engine::MakeImage(pill.object, "Coin", "Icons/Coin");

@@ -19,10 +19,10 @@ struct BotButtonActions {
 };
 
 struct BotButtonView {
-    static constexpr float HEIGHT = 188;
+    static constexpr float HEIGHT = 176;
     static constexpr float BUTTON_WIDTH = 150;
-    static constexpr float BUTTON_HEIGHT = 132;
-    static constexpr float ICON_SIZE = 84;
+    static constexpr float BUTTON_HEIGHT = 120;
+    static constexpr float ICON_SIZE = 80;
 
     static constexpr float ROW_WIDTH = 1020;
 

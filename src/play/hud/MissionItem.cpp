@@ -32,8 +32,7 @@ constexpr const char* FINISH_SOUND = "finish";
 constexpr const char* MISSION_TEMPLATES[] = {"mission", "Views/mission"};
 constexpr const char* SCORE_BOX_TEMPLATES[] = {"scorebox", "Views/scorebox"};
 
-// Where each look puts the icon, and how each goal turns and sizes it; positions are shares of the
-// widget's size, so that the same table serves the HUD, the ready card and the fail popup.
+// How each goal shows its icon: the picture, its turn and its size.
 struct IconLook {
     const char* sprite;
     float rotation;
@@ -48,6 +47,7 @@ IconLook LookOf(MType type) {
     }
     return {"PlayHud/GoalTile", 0, 0.25f};
 }
+constexpr float WARNING_BEAT = 1.15f;  // the clock's size at the top of each beat
 // Goal icons are drawn to one size; their scales count from the plain tile's.
 constexpr float BASE_ICON_SCALE = 0.25f;
 constexpr float ICON_SHARE = 0.8f;  // of the widget's height
@@ -79,10 +79,13 @@ void MissionItem::Init(board::Mission& goal, ItemType kind) {
     StopWarning();
     PlaceIcon(kind);
     // The saved board's clock is this game's from the first frame on.
-    if (goal.Type() == MType::TIME && kind == ItemType::OVERLAY) {
-        if (auto* config = DataConfig::Instance())
-            config->Save().timeAmount = GameStatics::Get().IsTimeGame ? goal.GetRemainAmount() : goal.CurrentAmount();
-    }
+    if (goal.Type() == MType::TIME && kind == ItemType::OVERLAY) KeepSavedClock();
+}
+
+void MissionItem::KeepSavedClock() const {
+    if (auto* config = DataConfig::Instance())
+        config->Save().timeAmount =
+            GameStatics::Get().IsTimeGame ? mission->GetRemainAmount() : mission->CurrentAmount();
 }
 
 void MissionItem::InitGoalText(board::Mission::MType type) {
@@ -106,6 +109,7 @@ void MissionItem::PlaceIcon(ItemType kind) {
     at.SetLocalRotation({0, 0, look.rotation});
     const float scale = type == MType::TIME ? 1 : look.scale / BASE_ICON_SCALE;
     at.SetLocalScale({scale, scale, 1});
+    iconScale = scale;
     auto* rect = at.Get<engine::RectTransform>();
     auto* parentRect = GetObject().Get<engine::RectTransform>();
     const glm::vec2 size = parentRect ? parentRect->Size() : glm::vec2(GOAL_WIDGET_SIZE);
@@ -143,9 +147,7 @@ void MissionItem::UpdateMissionItem(board::Mission::MState state) {
 void MissionItem::UpdateTimeMissionState(board::Mission::MState state) {
     const double left = mission->GetRemainAmount();
     if (auto* text = timeText.Get()) text->SetText(Clock(static_cast<int>(left)));
-    if (auto* config = DataConfig::Instance())
-        config->Save().timeAmount =
-            GameStatics::Get().IsTimeGame ? mission->GetRemainAmount() : mission->CurrentAmount();
+    KeepSavedClock();
     const int target = mission->TargetAmount();
     onTimeScore(target > 0 ? static_cast<float>(left / target) : 0.f);
 
@@ -181,6 +183,15 @@ void MissionItem::StartWarning() {
         .SetLoops(-1)
         .SetId(WARNING_TWEEN_ID)
         .SetTarget(&owner);
+    // The clock beats with the blink.
+    if (auto* image = icon.Get()) {
+        engine::Object& clock = image->GetObject();
+        tweens.Scale(clock, {iconScale * WARNING_BEAT, iconScale * WARNING_BEAT, 1}, WARNING_HALF_SECONDS)
+            .SetEase(engine::Ease::InOutQuad)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetId(WARNING_TWEEN_ID)
+            .SetTarget(&clock);
+    }
     onWarning = true;
 }
 
@@ -190,6 +201,10 @@ void MissionItem::StopWarning() {
         GetWorld().Service<engine::Tweens>().KillTarget(&text->GetObject());
         text->GetObject().SetLocalScale({1, 1, 1});
         text->SetColor(TIME_TEXT_COLOR);
+    }
+    if (auto* image = icon.Get()) {
+        GetWorld().Service<engine::Tweens>().KillTarget(&image->GetObject());
+        image->GetObject().SetLocalScale({iconScale, iconScale, 1});
     }
     onWarning = false;
 }

@@ -68,6 +68,8 @@ public:
 
 private:
     void UpdateTimeMissionState(board::Mission::MState state);
+    // Seconds left in the endless mode, seconds played otherwise.
+    void KeepSavedClock() const;
     void UpdateMissionState(board::Mission::MState state);
     void StartWarning();
     void StopWarning();
@@ -79,13 +81,14 @@ private:
     bool onWarning = false;
     double prevRemain = 0;
     glm::vec2 iconHome{0};  // where the builder put the icon
+    float iconScale = 1;    // and the scale its goal gives it
     bool placed = false;
 };
 
 // The HUD's fixed clock widget under a canvas rectangle: a clock face with the time beside it, named
 // "TimeMission", TIME_WIDGET_SIZE canvas units, centred on the parent.
 inline constexpr float TIME_WIDGET_WIDTH = 300;
-inline constexpr float TIME_WIDGET_HEIGHT = 120;
+inline constexpr float TIME_WIDGET_HEIGHT = 104;
 MissionItem& BuildTimeMissionItem(engine::Object& parent);
 // A count goal widget (the "Mission" pool's view) under a canvas rectangle.
 inline constexpr float GOAL_WIDGET_SIZE = 160;

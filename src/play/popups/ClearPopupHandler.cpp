@@ -18,6 +18,7 @@
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Text.h"
 #include "progress/daily/DailyGameManager.h"
+#include "progress/gifts/GiftManager.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/LoggingSystem.h"
@@ -37,6 +38,10 @@ namespace {
 constexpr int HINTS_PER_GIFT = 2;
 constexpr int FIRST_LEVELS_TRACKED = 5;
 constexpr const char* RATE_POPUP = "RatePopup";
+constexpr const char* GIFT_POPUP = "GiftPopup";
+constexpr const char* GIFT_KIND = "gift";
+constexpr const char* CLEAR_KIND = "clear";
+constexpr const char* LAST_KIND = "last";
 
 struct ClearPopupSignals {
     engine::Signal<const PlayedLevel&> clearedLevel;
@@ -99,8 +104,6 @@ Data::Package* ClearPopupHandler::PackageData(int packNum) {
     return &root->packages[static_cast<size_t>(packNum)];
 }
 
-void ClearPopupHandler::Awake() { Show(view.Get() ? view->coinViewItem : engine::ObjectRef{}, false); }
-
 void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
     // One ending reported twice opens the popup twice: the second opening is the same game's.
     if (openings++ > 0) return;
@@ -135,8 +138,9 @@ void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
 
     if (std::any_cast<engine::Params>(&param)) ReadLevel(param);
     GameStatics::Get().IsTimeGame = false;
+    // The game is over on disk too: a start after a kill from here on does not resume the won board.
+    if (DataConfig* config = DataConfig::Instance()) config->SaveState();
 
-    Track(fmt::format("play_level_{}", currentLevel.packNum + 1));
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
         analytics->Tracking_Parameter(fmt::format("play_level_{}", currentLevel.packNum + 1),
                                       currentLevel.levelNum + 1);
@@ -175,13 +179,13 @@ void ClearPopupHandler::ReadLevel(const engine::Any& param) {
         Show(v->ObjNew, false);
         if (auto* replay = v->TxtReplay.Get()) replay->GetObject().SetActive(false);
         if (auto* coin = v->TxtCoin.Get()) coin->GetObject().SetActive(!_isTimeGame);
-        Show(v->Btnx3, !_isTimeGame);
+        v->ShowTripleButton(!_isTimeGame);
     }
 
     Data::Level* data = LevelData(currentLevel, isDaily);
     IsReplay = data && data->record().earnedStar > 0;
     if (IsReplay && v) {
-        Show(v->Btnx3, false);
+        v->ShowTripleButton(false);
         if (auto* coin = v->TxtCoin.Get()) coin->GetObject().SetActive(false);
         if (auto* replay = v->TxtReplay.Get()) replay->GetObject().SetActive(true);
     }
@@ -197,8 +201,7 @@ void ClearPopupHandler::ReadLevel(const engine::Any& param) {
         // A level without a row in the table earns nothing.
         if (const LevelConfig* row = config->GetLevelConfig(currentLevel.packNum, currentLevel.levelNum)) {
             isGift = row->Gift;
-            // The engine's shared range draw: shuffle or hint with equal chance.
-            if (isGift) typeGift = static_cast<TypeGift>(1 + engine::World::Current().RandomRange(2));
+            if (isGift) RandomGift();
             CoinValue = row->Coins[static_cast<size_t>(starIndex)];
         }
     }
@@ -424,4 +427,49 @@ engine::Routine ClearPopupHandler::CoGatherPrizes(engine::Handle<ClearPopupHandl
 void ClearPopupHandler::OnLeavePopup() {
     openings = 0;
     if (ClearPopupView* v = view.Get()) Show(v->coinViewItem, false);
+}
+
+void ClearPopupHandler::OnBeforeClosePopup() {
+    if (ClearPopupView* v = view.Get()) v->StopConfetti();
+}
+
+void ClearPopupHandler::SkipEffects() {}
+
+// The engine's shared range draw: shuffle or hint with equal chance.
+void ClearPopupHandler::RandomGift() { typeGift = static_cast<TypeGift>(1 + engine::World::Current().RandomRange(2)); }
+
+bool ClearPopupHandler::HasNotClearedLevel(const PlayedLevel& level) {
+    Data::Package* package = PackageData(level.packNum);
+    if (!package) return false;
+    for (size_t next = static_cast<size_t>(std::max(level.levelNum + 1, 0)); next < package->levels.size(); ++next)
+        if (package->levels[next].record().clearCount == 0) return true;
+    return false;
+}
+
+void ClearPopupHandler::ShowGiftPopup() {
+    if (isDaily || !GiftManager::IsGiftLevel(currentLevel.packNum, currentLevel.levelNum) ||
+        GiftManager::IsGiftReceived(currentLevel.packNum, currentLevel.levelNum))
+        return;
+    Data::DataRoot* root = DataContainer::Root();
+    Data::Package* package = PackageData(currentLevel.packNum);
+    if (!root || !package) return;
+    const auto [item, amount] = GiftManager::GetGiftInfo(currentLevel.packNum, currentLevel.levelNum);
+    const bool firstPackageClear =
+        !package->record().isCleared && package->ClearedLevelCount() == static_cast<int>(package->levels.size());
+    std::string kind = GIFT_KIND;
+    if (firstPackageClear)
+        kind = static_cast<size_t>(currentLevel.packNum) + 1 >= root->packages.size() ? LAST_KIND : CLEAR_KIND;
+    if (kind == GIFT_KIND) {
+        // The gift popup grants it; the mark keeps it from being offered again.
+        if (item != "heart") {
+            root->gameData.record()
+                .receivedGift[GiftManager::ReceivedKey(currentLevel.packNum, currentLevel.levelNum)] = true;
+            root->gameData.SaveContext();
+        }
+        DataHelper::SetInt(GiftManager::StoredKey(currentLevel.packNum, currentLevel.levelNum), 0);
+        DataHelper::Flush();
+    } else {
+        GiftManager::GetGift(currentLevel.packNum, currentLevel.levelNum);
+    }
+    Korvane::Scene::ShowPopup(GIFT_POPUP, engine::Params{kind, item, amount, currentLevel});
 }

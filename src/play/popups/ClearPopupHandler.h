@@ -64,7 +64,6 @@ public:
     static engine::Signal<const PlayedLevel&>& onClearedLevel();
     static engine::Signal<int>& onChangeTotalStarCount();
 
-    void Awake() override;
     void OnEnterPopup(const engine::Any& param) override;
     void OnLeavePopup() override;
 
@@ -75,6 +74,16 @@ public:
     void OnClickHomeDaily();
     void OnClickReplayDaily();
     void Onx3Coin();
+
+    // Kept for controls that may be bound to them; nothing in the game calls them yet.
+    void OnBeforeClosePopup();
+    void SkipEffects();
+    void RandomGift();
+    // A later level of the same package that was never cleared.
+    static bool HasNotClearedLevel(const PlayedLevel& level);
+    // Offers the level's gift: marked received and opened for the gift popup to grant, or, on the first
+    // clear of the package, granted here and shown.
+    void ShowGiftPopup();
 
     // What this opening works out; for the view and the tests.
     int score = 0;

@@ -224,6 +224,8 @@ void MakeClearPopup() {
     auto& attention = frame.view.Last().Add<AnimIcon>();
     attention.Type = TypeAnimIcon::Zoom;
     view.Btnx3Anim = &attention;
+    view.tripleRowHeight = skin::BUTTON_HEIGHT + skin::SPACE_M;
+    view.panel = &frame.view.PanelObject();
 
     frame.view.Buttons(
         {{"Exit", "", Press(handler, &ClearPopupHandler::OnClickCloseButton), skin::ButtonColour::Blue, "Icons/Home"},
@@ -341,6 +343,19 @@ void ClearPopupView::PlayStars(int count) {
 
 bool ClearPopupView::StarsPlaying() const {
     return static_cast<float>(engine::World::Current().GetTime().TimeSinceStart()) < starsEnd;
+}
+
+void ClearPopupView::ShowTripleButton(bool on) {
+    if (Object* button = Btnx3.Get()) button->SetActive(on);
+    if (on == tripleShown) return;
+    tripleShown = on;
+    const float shift = on ? -tripleRowHeight : tripleRowHeight;
+    for (const engine::ObjectRef& row : {BtnLevel, BtnDaily})
+        if (Object* r = row.Get())
+            if (auto* rect = r->Get<engine::RectTransform>())
+                rect->SetAnchoredPosition(rect->AnchoredPosition() + glm::vec2(0, shift));
+    if (Object* p = panel.Get())
+        if (auto* rect = p->Get<engine::RectTransform>()) rect->SetSizeDelta(rect->SizeDelta() - glm::vec2(0, shift));
 }
 
 void ClearPopupView::PlayConfetti() {

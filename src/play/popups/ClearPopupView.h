@@ -52,13 +52,19 @@ struct ClearPopupView : engine::Component {
     void ResetStars();
     void PlayStars(int count);
     bool StarsPlaying() const;
+    // Shows or hides the video button; the buttons below move up into its place.
+    void ShowTripleButton(bool on);
     void PlayConfetti();
     void StopConfetti();
     // Coins fly from the prize line to the counter, which counts up from `from` to `to`.
     void FlyCoins(int from, int to);
 
+    engine::ObjectRef panel;
+    float tripleRowHeight = 0;
+
 private:
     float starsEnd = 0;
+    bool tripleShown = true;
 };
 
 struct FailPopupView : engine::Component {

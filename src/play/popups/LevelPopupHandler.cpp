@@ -1,5 +1,7 @@
 #include "play/popups/LevelPopupHandler.h"
 
+#include "play/bar/BotButtonManager.h"
+
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
 #include "engine/core/Object.h"
@@ -55,7 +57,9 @@ void LevelPopupHandler::OnClickUnless() {
 void LevelPopupHandler::OnClickLevel() {
     if (closing || Korvane::Scene::IsPopupShowing()) return;
     Track(AnalyticsManager::CLICK_HOME_LEVEL);
-    Close(LEVELS, {});
+    Close(LEVELS, [] {
+        if (BotButtonManager* bar = BotButtonManager::Instance()) bar->Show();
+    });
 }
 
 void LevelPopupHandler::OnClickExit() { Close(engine::Any{}, {}); }

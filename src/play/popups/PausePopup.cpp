@@ -1,8 +1,11 @@
 #include "play/popups/PausePopup.h"
 
+#include "play/board_view/UIController.h"
 #include "play/popups/TutorialPopup.h"
 
 #include "ui/buttons/IOSSwitch.h"
+#include "ui/buttons/TouchItem.h"
+#include "ui/skin/PressLook.h"
 #include "ui/skin/PopupFrame.h"
 #include "ui/sound/SoundHelper.h"
 
@@ -61,13 +64,6 @@ std::function<void()> Call(engine::Handle<PausePopupHandler> handler) {
 }
 
 }  // namespace
-
-engine::Signal<bool>& PausePopupHandler::onHighLightChanged() {
-    struct Hook {
-        engine::Signal<bool> signal;
-    };
-    return engine::World::Current().Service<Hook>().signal;
-}
 
 bool PausePopupHandler::Showing() const { return Korvane::Scene::IsPopupShowing(); }
 
@@ -129,7 +125,7 @@ void PausePopupHandler::OnClickSoundBtn() {
     WriteGameData();
     SoundHelper::SetEnableSFX(on);
     if (auto* image = ImgSound.Get()) image->SetSprite(on ? SPR_ON : SPR_OFF);
-    SoundHelper::Play("click");
+    if (on) SoundHelper::Play("click");
 }
 
 void PausePopupHandler::OnClickZoomToggle(bool on) {
@@ -141,7 +137,7 @@ void PausePopupHandler::OnClickZoomToggle(bool on) {
 void PausePopupHandler::OnClickHighLightToggle(bool on) {
     if (Data::Setting* setting = LiveSetting()) setting->isHighLight = on;
     WriteGameData();
-    onHighLightChanged()(on);
+    if (UIController* board = UIController::Instance()) board->ToggleHighLight();
 }
 
 void PausePopupHandler::OnTermsAndConditions() {
@@ -191,7 +187,21 @@ void MakePausePopup() {
                    PausePopupHandler::SPR_ON}});
     engine::Object& row = *view.Last().Parent();
     if (engine::Object* music = row.Child("Music")) handler.ImgMusic = IconOf(*music);
-    if (engine::Object* sound = row.Child("Sound")) handler.ImgSound = IconOf(*sound);
+    if (engine::Object* sound = row.Child("Sound")) {
+        handler.ImgSound = IconOf(*sound);
+        // This button clicks only once sound is on again: it takes its own touch in place of the
+        // builder's, which clicks first.
+        sound->Get<TouchItem>()->Destroy();
+        sound->Get<PressLook>()->Destroy();
+        auto& touch = sound->Add<TouchItem>();
+        const std::string look = skin::ButtonSprite(skin::ButtonColour::Blue);
+        sound->Add<PressLook>(look, skin::ButtonSprite(skin::ButtonColour::Blue, true));
+        const TapGuard guard = parts.frame.Guard();
+        touch.onClick.ConnectForever([self, guard, &touch] {
+            if (guard && !guard(touch)) return;
+            if (auto* popup = self.Get()) popup->OnClickSoundBtn();
+        });
+    }
 
     view.Switch("AutoZoom", "Auto zoom", true, [self](bool on) {
         if (auto* popup = self.Get()) popup->OnClickZoomToggle(on);
@@ -202,10 +212,10 @@ void MakePausePopup() {
     });
     handler.HighLightToggle = view.Last().Get<IOSSwitch>();
 
-    view.Buttons({{"Tutorial", "How to play", Call<&PausePopupHandler::OnTutorial>(self), skin::ButtonColour::Blue,
-                   "Icons/Hand"},
-                  {"Restart", "Restart", Call<&PausePopupHandler::OnClickRestart>(self), skin::ButtonColour::Blue,
-                   "Icons/Undo"}});
+    view.Buttons(
+        {{"Tutorial", "Tutorial", Call<&PausePopupHandler::OnTutorial>(self), skin::ButtonColour::Blue, "Icons/Hand"},
+         {"Restart", "Restart", Call<&PausePopupHandler::OnClickRestart>(self), skin::ButtonColour::Blue,
+          "Icons/Undo"}});
 
     // Links the build has no address for are left out.
     std::vector<ButtonSetup> links;

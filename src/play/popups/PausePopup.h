@@ -8,7 +8,6 @@
 #include "core/screens/Handlers.h"
 
 #include "engine/core/Handle.h"
-#include "engine/core/Signal.h"
 
 #include <string>
 
@@ -54,9 +53,6 @@ public:
     engine::Handle<IOSSwitch> HighLightToggle;
     engine::Handle<engine::TextRenderer> TxtVersion;
     engine::Handle<PopupFrame> frame;
-
-    // The highlight switch changed; the board lights or darkens its free tiles.
-    static engine::Signal<bool>& onHighLightChanged();
 
 private:
     bool Showing() const;

@@ -1,5 +1,7 @@
 #include "play/popups/TutorialPopup.h"
 
+#include "play/board_view/UIController.h"
+
 #include "ui/skin/PopupFrame.h"
 #include "ui/skin/PressLook.h"
 #include "ui/buttons/TouchItem.h"
@@ -32,7 +34,7 @@ constexpr float DOT_SIZE = 44;
 constexpr float DOT_GAP = 28;
 constexpr float HAND_SIZE = 150;
 // The hand's place on the first page: its fingertip on the lit tile at the right of the stack.
-constexpr glm::vec2 HAND_AT{144, -52};
+constexpr glm::vec2 HAND_AT{180, -44};
 constexpr float HAND_TAP_SECONDS = 0.9f;
 constexpr const char* HAND_STATE = "tap";
 constexpr const char* SLIDE_TWEEN = "tutorialSlide";
@@ -80,13 +82,6 @@ engine::Object& ArrowButton(engine::Object& parent, const std::string& name, con
 
 }  // namespace
 
-engine::Signal<>& TutorialPopupHandler::OnFirstClose() {
-    struct Hook {
-        engine::Signal<> signal;
-    };
-    return engine::World::Current().Service<Hook>().signal;
-}
-
 void TutorialPopupHandler::OnEnterPopup(const engine::Any&) {
     GetWorld().Service<engine::Tweens>().Kill(SLIDE_TWEEN);
     IdSlectPage = 0;
@@ -110,7 +105,7 @@ void TutorialPopupHandler::OnEnterPopup(const engine::Any&) {
 void TutorialPopupHandler::OnLeavePopup() {
     if (DataHelper::GetBool(HINT_FIRST_KEY, true)) {
         DataHelper::SetBool(HINT_FIRST_KEY, false);
-        OnFirstClose()();
+        if (UIController* board = UIController::Instance()) board->FocusHint();
     }
 }
 
@@ -201,7 +196,7 @@ void MakeTutorialPopup() {
         if (auto* card = self.Get()) card->OnClickExit();
     };
     if (engine::Object* close = parts.root.FindInDescendants("Close")) close->SetActive(false);
-    view.Close(exit, "Exit");
+    view.Close(exit, "CloseTutorial");
 
     // The pages lie on one area that clips them while they slide and takes the swipes.
     view.Space("Pages", PAGE_HEIGHT);
@@ -278,5 +273,5 @@ void MakeTutorialPopup() {
     marker.rect.SetPointerTarget(false);
     handler.ObjSelect = marker.object.Ref();
 
-    view.Button("Play", "Let's play", exit, skin::ButtonColour::Green, "Icons/Play");
+    view.Button("LetsPlay", "Let's play", exit, skin::ButtonColour::Green, "Icons/Play");
 }

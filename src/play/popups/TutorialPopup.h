@@ -10,7 +10,6 @@
 #include "core/screens/Handlers.h"
 
 #include "engine/core/Handle.h"
-#include "engine/core/Signal.h"
 
 #include <glm/vec2.hpp>
 
@@ -41,9 +40,6 @@ public:
 
     int Page() const { return IdSlectPage; }
     bool Sliding() const { return IsAnimating; }
-
-    // The first close ever: the board shows a hint. The play scene connects the board's hint here.
-    static engine::Signal<>& OnFirstClose();
 
     std::array<engine::ObjectRef, PAGE_COUNT> ListTut;
     std::array<engine::ObjectRef, PAGE_COUNT> listpage;

@@ -8,6 +8,7 @@
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
 #include "data/profile/DataGameSave.h"
+#include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
 #include "engine/core/Object.h"
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Text.h"
 #include "play/bar/BotButtonManager.h"
+#include "play/bar/PlayItem.h"
 #include "play/bar/PlaySceneBackgroundChanger.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
@@ -732,4 +734,35 @@ int PlaySceneHandler::GetItemPrice(const std::string& item) const {
     return 0;
 }
 
-void PlaySceneHandler::ProcessClickItem(PlayItem&, std::function<void(bool)>) {}
+// Once at a time: an item the wallet holds is used at once; otherwise the purchase popup offers it for its
+// price, and a purchase that goes through is paid in coins.
+void PlaySceneHandler::ProcessClickItem(PlayItem& button, std::function<void(bool)> callback) {
+    if (isOnProcessItem) return;
+    isOnProcessItem = true;
+    const std::string item = button.ItemId();
+    if (Korvane::Wallet::GetItemCount(item) > 0) {
+        SoundHelper::Play(item);
+        button.PlaySelectParticle();
+        Korvane::Wallet::Use(item, 1, "Play_" + item);
+        Korvane::Wallet::Save();
+        LoggingSystem::logEvent("GetItem", {"purchaseItemPopup", item});
+        if (callback) callback(false);
+        return;
+    }
+    PauseGame();
+    const int price = GetItemPrice(item);
+    engine::Handle<PlaySceneHandler> self(this);
+    Korvane::Scene::ShowPopup(PURCHASE_ITEM_POPUP, engine::Params{item, price},
+                              [self, item, price, callback](const engine::Any& result) {
+                                  PlaySceneHandler* handler = self.Get();
+                                  if (!handler) return;
+                                  handler->ResumeGame();
+                                  if (engine::AnyAs<bool>(result).value_or(false)) {
+                                      CoinManager::Use(price, "Play_" + item);
+                                      SoundHelper::Play(item);
+                                      if (callback) callback(true);
+                                  } else {
+                                      handler->isOnProcessItem = false;
+                                  }
+                              });
+}

@@ -44,11 +44,11 @@ constexpr float CATCHER_SIZE = 60;
 constexpr const char* PLATE = "PlayHud/Plate";
 constexpr float PLATE_INSET = 6;
 constexpr float PLATE_LIFT = 14;  // the plate's rim reaches over the screen's top edge
-constexpr float TOP_MARGIN = 16;
+constexpr float TOP_MARGIN = 10;
 constexpr float SIDE_MARGIN = 30;
 constexpr float ROW_HEIGHT = 120;
-constexpr float LINE_GAP = 2;
-constexpr float LINE_HEIGHT = 56;
+constexpr float LINE_GAP = 0;
+constexpr float LINE_HEIGHT = 44;
 constexpr float GAP = 14;
 constexpr float BUTTON_SIZE = 120;
 constexpr float COMBO_SHOWN = 124;
@@ -57,10 +57,11 @@ constexpr float STAR_SHOWN_WIDTH = ScoreProgress::BAR_WIDTH * STAR_SCALE;
 constexpr float STAR_LIFT = -6;
 constexpr float CLOCK_SCALE = 0.6f;
 constexpr float CLOCK_SHOWN_WIDTH = TIME_WIDGET_WIDTH * CLOCK_SCALE;
-constexpr float MIDDLE_WIDTH = CLOCK_SHOWN_WIDTH + GAP + STAR_SHOWN_WIDTH;
+constexpr float STAR_GAP = 36;  // the first star reaches left of its bar
+constexpr float MIDDLE_WIDTH = CLOCK_SHOWN_WIDTH + STAR_GAP + STAR_SHOWN_WIDTH;
 constexpr float MIDDLE_X = (BUTTON_SIZE + GAP + COMBO_SHOWN - BUTTON_SIZE) / 2;
 constexpr float COUNTER_WIDTH = 210;
-constexpr float COUNTER_ICON = 60;
+constexpr float COUNTER_ICON = 52;
 constexpr float FRONT = -0.01f;
 
 void Front(engine::Object& object) { object.SetLocalPosition(object.LocalPosition() + glm::vec3(0, 0, FRONT)); }
@@ -118,7 +119,8 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
     view.hud = &head;
     engine::Object& top = head.GetObject();
     auto plate = engine::MakeImage(top, "Plate", PLATE, engine::SpriteKind::Sliced);
-    plate.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, PLATE_LIFT / 2}, {-2 * PLATE_INSET, PLATE_LIFT});
+    plate.rect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, PLATE_LIFT},
+                   {-2 * PLATE_INSET, PlaySceneView::HUD_HEIGHT + PLATE_LIFT});
 
     auto& row = engine::MakeRect(top, "Row");
     row.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN}, {-2 * SIDE_MARGIN, ROW_HEIGHT});
@@ -160,9 +162,9 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
     // The second row: the title, and the coins held.
     auto& second = engine::MakeRect(top, "Line");
     second.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN - ROW_HEIGHT - LINE_GAP}, {-2 * SIDE_MARGIN, LINE_HEIGHT});
-    auto title = engine::MakeLabel(second.GetObject(), "Title", "", skin::TEXT_BODY);
+    auto title = engine::MakeLabel(second.GetObject(), "Title", "", skin::TEXT_SMALL);
     title.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-COUNTER_WIDTH / 2, 0}, {-COUNTER_WIDTH - GAP, 0});
-    skin::StyleText(title.text, skin::TEXT_BODY, skin::BROWN);
+    skin::StyleText(title.text, skin::TEXT_SMALL, skin::BROWN);
     title.text.SetBestFit(true, skin::TEXT_SMALL);
     handler.TxtTop = &title.text;
     board.scene.endlessScoreText = &title.text;

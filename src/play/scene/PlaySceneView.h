@@ -7,9 +7,9 @@
 // "HintButton", "ShuffleButton", "HomeButton", "DailyButton" (only while "DailyScene" exists), "AdsButton",
 // "ShopButton" (only while "StorePopup" exists).
 //
-// Layout: the HUD takes at most the top HUD_HEIGHT canvas units and the raised bar at most the bottom
-// BAR_HEIGHT, so that the board, fitted into 70 % of the height less the banner and centred, never lies
-// under either at 9:16, 9:19.5 or 3:4.
+// Layout: the head takes the top HUD_HEIGHT canvas units and the raised bar the bottom
+// BotButtonView::HEIGHT, so that the board, fitted into 70 % of the height less the banner and centred,
+// never lies under either at 9:16, 9:19.5 or 3:4 (a test lays out every shipped level to hold it).
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -22,8 +22,7 @@ class PlaySceneHandler;
 class BotButtonManager;
 
 struct PlaySceneView {
-    static constexpr float HUD_HEIGHT = 270;
-    static constexpr float BAR_HEIGHT = 250;
+    static constexpr float HUD_HEIGHT = 196;
 
     engine::ObjectRef root;
     engine::Handle<PlaySceneHandler> handler;

@@ -71,11 +71,12 @@ TEST_F(MissionItemTest, TheLastTenSecondsWarnOncePerSecondAndTheEndStopsTheWarni
     EXPECT_FALSE(clock.OnWarning());
     EXPECT_EQ(sounded["warning"], 0);
 
-    Second(goal);  // 10 s left
+    goal.UpdateMission(1);  // 10 s left
     EXPECT_TRUE(clock.OnWarning());
     test.Advance(0.3s);
     EXPECT_GT(TextColor().r, 0.9f);
     EXPECT_LT(TextColor().g, 0.3f) << "the text blinks red";
+    EXPECT_GT(clock.icon->GetObject().LocalScale().x, 1.1f) << "and the clock beats";
     for (int second = 0; second < 9; ++second) Second(goal);  // down to 1 s
     EXPECT_EQ(sounded["warning"], 10);
     EXPECT_TRUE(clock.OnWarning());
@@ -85,6 +86,7 @@ TEST_F(MissionItemTest, TheLastTenSecondsWarnOncePerSecondAndTheEndStopsTheWarni
     EXPECT_EQ(sounded["warning"], 10);
     EXPECT_FALSE(clock.OnWarning());
     EXPECT_EQ(TextColor(), MissionItem::TIME_TEXT_COLOR);
+    EXPECT_EQ(clock.icon->GetObject().LocalScale().x, 1);
     EXPECT_EQ(clock.Text(), "00:00");
 }
 

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClearPopupCloses,
 TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextLevel) {
     const int level = 4, coins = CoinManager::Amount();
     remain = 52;
+    DataConfig::Instance()->Save().tiles.push_back({});
+    DataConfig::Instance()->SaveState();
     OpenClear({0, level, 3});
     EXPECT_EQ(Text("Title"), "LEVEL 5");
     EXPECT_EQ(Text("TxtScore"), "0:52");
@@ -73,6 +75,7 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     EXPECT_TRUE(Shown("ObjNew"));
     // The records are on disk once the stars are shown, before any button.
     Kill();
+    EXPECT_TRUE(DataConfig::Instance()->Save().tiles.empty()) << "the won board is not resumed";
     EXPECT_EQ(Record(0, level).earnedStar, 3);
     EXPECT_EQ(Record(0, level).bestScore, 52);
     EXPECT_EQ(Record(0, level).clearCount, 1);
@@ -93,6 +96,28 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     EXPECT_EQ(Record(0, level).earnedStar, 3) << "stars are only raised";
     EXPECT_EQ(Record(0, level).bestScore, 52);
     EXPECT_EQ(Record(0, level).clearCount, 2);
+}
+
+TEST_F(ClearPopupTest, TheClearThatCompletesAPackageWritesItClearedAndLeadsToTheNextPackage) {
+    auto& levels = Root().packages[0].levels;
+    for (size_t level = 0; level + 1 < levels.size(); ++level) {
+        levels[level].record().clearCount = 1;
+        levels[level].SaveContext();
+    }
+    const int last = static_cast<int>(levels.size()) - 1;
+    OpenClear({0, last, 2});
+    driver.Advance(STARS_SHOWN);
+    Kill();
+    EXPECT_TRUE(Root().packages[0].record().isCleared);
+    EXPECT_EQ(Root().packages[0].record().lastLevelIndex, last);
+    EXPECT_EQ(Root().gameData.record().lastPlayedPack, 1);
+
+    // Cleared again later: the package stays as it is, and a first clear elsewhere moves the pointer back.
+    OpenClear({3, 0, 1});
+    driver.Advance(STARS_SHOWN);
+    Kill();
+    EXPECT_EQ(Root().gameData.record().lastPlayedPack, 3);
+    EXPECT_FALSE(Root().packages[3].record().isCleared);
 }
 
 TEST_F(ClearPopupTest, OneEndingOpenedTwicePaysOnceAndBothOpenersHearTheResult) {

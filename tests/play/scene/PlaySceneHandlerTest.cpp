@@ -2,6 +2,7 @@
 #include "data/model/DataModel.h"
 #include "engine/render/Text.h"
 #include "engine/storage/Settings.h"
+#include "ui/messages/Indicator.h"
 #include "play/scene/PlaySceneFixture.h"
 
 #include <chrono>
@@ -283,6 +284,137 @@ TEST_F(BoosterTest, UndoIsFreeAndWaitsForPopups) {
     test.Advance(1.5s);
     EXPECT_EQ(Game()->RemainTileCount(), onBoard + 2);
     EXPECT_EQ(CoinManager::Amount(), 50);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Where the level popups lead ---
+
+class RoutesTest : public PlaySceneTest {
+protected:
+    RoutesTest() {
+        levels = &AddRoot<play_test::RecordingScene>(*scenes, "LevelScene");
+        daily = &AddRoot<play_test::RecordingScene>(*scenes, "DailyScene");
+    }
+    // Closes a level-end popup of the running game with `result` and lets the road run.
+    void Close(void (PlaySceneHandler::*callback)(const engine::Any&), const std::string& result) {
+        (Handler().*callback)(engine::Any{result});
+        test.Frames(60);
+        Indicator::Hide();  // the level list would, once entered
+    }
+    play_test::RecordingScene* levels = nullptr;
+    play_test::RecordingScene* daily = nullptr;
+};
+
+TEST_F(RoutesTest, TheClearPopupsResultsLeadOnFromTheLevelPlayed) {
+    struct Case {
+        int pack, level;
+        bool isDaily;
+        std::string result;
+        std::string screen, entered;  // the screen entered and its parameter
+    };
+    const Case cases[] = {
+        {0, 3, false, "Next", "PlayScene", "0 4"},
+        {0, 59, false, "Next", "PlayScene", "0 0"},  // past the package's last level: its first
+        {0, 7, false, "Replay", "PlayScene", "0 7"},
+        {0, 7, false, "Clear", "PlayScene", "1 0"},
+        {0, 7, false, "Exit", "LevelScene", "0 8"},
+        {2, 59, false, "Exit", "LevelScene", "3 0"},
+        {10, 59, false, "Exit", "LevelScene", "10 59"},  // the last level of all: the list stays there
+        {1, 4, true, "Exit", "DailyScene", ""},
+    };
+    for (const Case& c : cases) {
+        Open(c.isDaily ? Daily(c.pack, c.level) : Level(c.pack, c.level));
+        levels->entered.clear();
+        daily->entered.clear();
+        Close(&PlaySceneHandler::OnCloseClearPopup, c.result);
+        const std::string where = std::to_string(c.pack) + " " + std::to_string(c.level) + " " + c.result;
+        if (c.screen == "PlayScene") {
+            WaitForBoard();
+            ASSERT_NE(Game(), nullptr) << where;
+            EXPECT_EQ(
+                Describe(engine::Params{Game()->CurrentLevel().PackNumber(), Game()->CurrentLevel().LevelNumber()}),
+                c.entered)
+                << where;
+        } else if (c.screen == "LevelScene") {
+            ASSERT_EQ(levels->entered.size(), 1u) << where;
+            EXPECT_EQ(Describe(levels->entered.back()), c.entered) << where;
+            EXPECT_EQ(DataGameSave::data()->CurPackage, engine::ParamAt<int>(levels->entered.back(), 0)) << where;
+        } else {
+            ASSERT_EQ(daily->entered.size(), 1u) << where;
+            EXPECT_EQ(engine::ParamAt<int>(daily->entered.back(), 0), PlaySceneHandler::DAILY_FROM_PLAY) << where;
+            EXPECT_EQ(engine::ParamAt<int>(daily->entered.back(), 1), c.pack) << where;
+            EXPECT_EQ(engine::ParamAt<int>(daily->entered.back(), 2), c.level) << where;
+        }
+    }
+}
+
+TEST_F(RoutesTest, AnEndlessClearStartsANewRun) {
+    Open(Level(0, 5));
+    Close(&PlaySceneHandler::OnCloseClearPopup, "Unless");
+    WaitForBoard();
+    EXPECT_TRUE(GameStatics::Get().IsTimeGame);
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 0);
+    EXPECT_EQ(Title(Handler()), "Endless : 0");
+}
+
+TEST_F(RoutesTest, TheFailPopupsResultsRetryOrLeave) {
+    Open(Level(0, 6));
+    ASSERT_TRUE(TapFreePair());
+    test.Advance(1.5s);
+    Close(&PlaySceneHandler::OnCloseFailPopup, "Replay");
+    WaitForBoard();
+    EXPECT_EQ(Game()->RemainTileCount(), Game()->CurrentLevel().TotalTileCount());
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 6);
+
+    Close(&PlaySceneHandler::OnCloseFailPopup, "Close");
+    ASSERT_EQ(levels->entered.size(), 1u);
+    EXPECT_EQ(Describe(levels->entered.back()), "0 6");
+
+    Open(Daily(2, 9));
+    Close(&PlaySceneHandler::OnCloseFailPopup, "Close");
+    ASSERT_EQ(daily->entered.size(), 1u);
+    EXPECT_EQ(engine::ParamAt<int>(daily->entered.back(), 2), 9);
+
+    // A video not watched to the end leaves the failed board as it is.
+    Open(Daily(2, 9));
+    ASSERT_TRUE(TapFreePair());
+    test.Advance(1.5s);
+    const int left = Game()->RemainTileCount();
+    Close(&PlaySceneHandler::OnCloseFailPopup, "DailyAd");
+    test.Advance(2s);
+    EXPECT_EQ(Game()->RemainTileCount(), left);
+}
+
+TEST_F(RoutesTest, ThePausePopupRestartsResumesOrGivesUp) {
+    Open(Level(0, 2));
+    ASSERT_TRUE(TapFreePair());
+    test.Advance(1.5s);
+    Handler().PauseGame();
+    Handler().OnClosePausePopup(std::string("Play"));
+    EXPECT_EQ(Game()->State(), GameState::PLAY);
+    Handler().OnClosePausePopup(std::string("Restart"));
+    WaitForBoard();
+    EXPECT_EQ(Game()->RemainTileCount(), Game()->CurrentLevel().TotalTileCount());
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 2);
+    Handler().OnClosePausePopup(std::string("Exit"));
+    test.Advance(1s);
+    EXPECT_TRUE(PopupOpen(PlaySceneHandler::FAIL_POPUP));
+}
+
+TEST_F(RoutesTest, AnAppPausedMidGameResumesOnlyWithNoPopupOpen) {
+    Open(Level(0, 2));
+    test.World().NotifyPause(true);
+    EXPECT_EQ(Game()->State(), GameState::PAUSE);
+    test.World().NotifyPause(false);
+    EXPECT_EQ(Game()->State(), GameState::PLAY);
+    Korvane::Scene::ShowPopup(PlaySceneHandler::NEED_COIN_POPUP);
+    test.Advance(1s);
+    test.World().NotifyPause(true);
+    test.World().NotifyPause(false);
+    EXPECT_EQ(Game()->State(), GameState::PAUSE);
 }
 
 }  // namespace
