@@ -1,12 +1,17 @@
 #include "app/MainScene.h"
 
+#include "app/Catalogue.h"
+
 #include "data/config/DataConfig.h"
 #include "data/remote/DataSprites.h"
 #include "data/remote/Downloads.h"
+#include "data/wallet/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/settings/SettingsViews.h"
+#include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
@@ -16,7 +21,6 @@
 #include "services/analytics/CloudAnalyticsHelper.h"
 #include "services/analytics/LoggingSystem.h"
 #include "services/cloud/CloudGlue.h"
-#include "services/purchases/IAPConfig.h"
 #include "services/purchases/IAPManager.h"
 #include "services/rating/RatePromptManager.h"
 #include "services/views/ServiceViews.h"
@@ -55,13 +59,14 @@ T& Carry(engine::World& world, const char* name) {
 // In the order their start-up needs: the tables and the store's catalogue first, then what reads them.
 void Services(engine::World& world) {
     Carry<DataConfig>(world, "Config");
-    Carry<IAPConfig>(world, "IAPConfig");
+    MakeStoreConfig(world);
     Carry<CloudGlue>(world, "Cloud");
     Carry<Downloads>(world, "Downloads");
     Carry<DataSprites>(world, "Sprites");
     Carry<CloudAnalyticsHelper>(world, "Analytics");
     Carry<LoggingSystem>(world, "Logging");
     Carry<AnalyticsManager>(world, "Tracking");
+    Carry<CoinManager>(world, "CoinManager");
     Carry<AdManager>(world, "Ads");
     // A shipped game keeps the store's debug lines out of its error log.
     Carry<IAPManager>(world, "IAP").IsDebug = false;
@@ -80,6 +85,9 @@ void BuildMainScene(engine::World& world) {
     engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
+    MakeStorePopup();
+    MakeSuccessPopup();
+    MakeSettingsAndDialogs();
     BuildPlayScene(screens);
     MakeLevelEndPopups();
     MakeSmallLevelPopups();

@@ -7,6 +7,7 @@
 #include "engine/input/PointerTarget.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "play/board_view/EndlessMode.h"
 #include "play/board_view/UIController.h"
 #include "play/tiles/TileEffects.h"
 #include "play/tiles/TileUI.h"
@@ -24,12 +25,14 @@ const glm::vec3 BLOCKER_SIZE = {200, 200, 0};
 constexpr float EFFECT_Z = -45;
 constexpr float MARKER_PIXELS_PER_UNIT = engine::Camera::PIXELS_PER_UNIT;
 
-engine::Object& BuildMarker(engine::Object* parent, const char* name, const char* sprite) {
+// `placedScale` is the scale the board gives the marker: the picture keeps its design size under it.
+engine::Object& BuildMarker(engine::Object* parent, const char* name, const char* sprite, float placedScale = 1) {
     engine::World& world = engine::World::Current();
     engine::Object& root = world.CreateObject(name, parent);
     auto& drawn = root.Add<engine::SpriteRenderer>();
     drawn.SetSprite(sprite);
-    if (const engine::SpriteFrame* frame = drawn.Frame()) drawn.SetSize(frame->size / MARKER_PIXELS_PER_UNIT);
+    if (const engine::SpriteFrame* frame = drawn.Frame())
+        drawn.SetSize(frame->size / MARKER_PIXELS_PER_UNIT / placedScale);
     root.Add<PooledMarker>();
     return root;
 }
@@ -78,7 +81,7 @@ void RegisterBoardTemplates() {
          }},
         {TileUI::BONUS_POOL_NAME,
          [](engine::World&, engine::Object* parent) -> engine::Object& {
-             return BuildMarker(parent, TileUI::BONUS_POOL_NAME, "Board/bonus_time");
+             return BuildMarker(parent, TileUI::BONUS_POOL_NAME, "Board/bonus_time", EndlessMode::BONUS_SCALE);
          }},
         {TileUI::BIRD_POOL_NAME,
          [](engine::World&, engine::Object* parent) -> engine::Object& { return BirdEffect::Build(parent); }},

@@ -1,9 +1,9 @@
 #include "play/popups/ContinuePopupHandler.h"
 
 #include "play/popups/ClearPopupView.h"
+#include "play/popups/UIUX.h"
 
 #include "core/screens/Scene.h"
-#include "data/storage/DataHelper.h"
 #include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
 #include "engine/core/Object.h"
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* STORE_POPUP = "StorePopup";
-constexpr const char* FREE_CONTINUE_KEY = "UIUX_FREE_CONTINUE";
 
 void Show(const engine::ObjectRef& object, bool on) {
     if (engine::Object* o = object.Get()) o->SetActive(on);
@@ -55,9 +54,9 @@ void ContinuePopupHandler::OnEnterPopup(const engine::Any& param) {
     }
     // One free continue per install for the players chosen for it.
     bool tutorialSet = isTutorial;
-    if (!tutorialSet && DataHelper::GetInt(FREE_CONTINUE_KEY, 0) != 0) {
+    if (!tutorialSet && UIUX::Get().isFreeContinueUser()) {
         tutorialSet = true;
-        DataHelper::SetInt(FREE_CONTINUE_KEY, 0);
+        UIUX::Get().SetIsFreeContinueUser(false);
     }
     Show(v->tutorialBtnRoot, tutorialSet);
     Show(v->normalBtnRoot, !tutorialSet);

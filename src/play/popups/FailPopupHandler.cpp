@@ -2,6 +2,8 @@
 
 #include "play/popups/ClearPopupClosing.h"
 #include "play/popups/ClearPopupView.h"
+#include "play/popups/FreeItemPopup.h"
+#include "play/popups/UIUX.h"
 
 #include "core/screens/Scene.h"
 #include "data/model/DataContainer.h"
@@ -15,6 +17,13 @@ namespace {
 
 void Show(const engine::ObjectRef& object, bool on) {
     if (engine::Object* o = object.Get()) o->SetActive(on);
+}
+
+// Whether the main scene holds a popup of that name; a screen built without it goes without.
+bool IsRegistered(const std::string& name) {
+    for (const auto& [registered, popup] : Korvane::SceneState::Get().popupCache)
+        if (registered == name) return true;
+    return false;
 }
 
 }  // namespace
@@ -44,6 +53,8 @@ void FailPopupHandler::OnEnterPopup(const engine::Any& param) {
     Show(v->adBtn, pastDay);
     Show(v->freeBtn, false);
     for (size_t i = 0; i < v->stars.size(); ++i) Show(v->stars[i], static_cast<int>(i) < currentLevel.starCount);
+    if (UIUX::Get().isFreeFailBoosterUser() && IsRegistered(FreeItemPopupHandler::POPUP_NAME))
+        Korvane::Scene::ShowPopup(FreeItemPopupHandler::POPUP_NAME);
 }
 
 bool FailPopupHandler::MayTap() const { return !closing && !Korvane::Scene::IsPopupShowing(); }

@@ -131,8 +131,11 @@ void IAPManager::RestoreReport() {
 }
 
 void IAPManager::OnPurchaseFailed(const platform::Product& product, platform::PurchaseFailure reason) {
-    engine::Log::Errorf("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.storeSpecificId,
-                        platform::NameOf(reason));
+    // A player who changed their mind is no fault of the game's.
+    const auto level =
+        reason == platform::PurchaseFailure::UserCancelled ? engine::LogLevel::Info : engine::LogLevel::Error;
+    engine::Log::Write(level, fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}",
+                                          product.storeSpecificId, platform::NameOf(reason)));
     if (_PurchaseFail) _PurchaseFail();
 }
 

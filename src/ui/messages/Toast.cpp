@@ -196,6 +196,8 @@ void Toast::Leave(float endY, float riseSeconds, float fadeSeconds) {
             if (!toast) return;
             toast->isStop = false;
             if (engine::Object* backdrop = toast->bg.Get()) backdrop->SetActive(false);
+            // A faded toast leaves the screen whole, so that it takes no more taps.
+            toast->GetObject().SetActive(false);
         });
 }
 

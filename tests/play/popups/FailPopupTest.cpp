@@ -136,11 +136,20 @@ TEST_F(LevelEndPopups, ContinueChargesItsPriceOrSendsThePlayerToTheShop) {
     EXPECT_EQ(ContinuePopupHandler::Price(3), 90);
     const engine::Params timeOver{ContinuePopupHandler::STATE_TIMEOVER, 3, 0, false};
     Korvane::Wallet::Gain("coin", 100 - CoinManager::Amount(), "");
+    // A new install's first continue is free, once.
+    Open(ContinuePopupHandler::NAME, engine::Any(timeOver));
+    EXPECT_FALSE(Shown("Coin"));
+    ASSERT_TRUE(driver.Press("Free"));
+    driver.Advance(1s);
+    EXPECT_EQ(TextResult(), "Free");
+
+    results.clear();
     Open(ContinuePopupHandler::NAME, engine::Any(timeOver));
     EXPECT_EQ(Text("Title"), "Out of Time!");
     EXPECT_TRUE(Shown("timerRoot"));
     EXPECT_TRUE(Shown("Coin"));
     EXPECT_FALSE(Shown("Use"));
+    EXPECT_FALSE(Shown("Free"));
     ASSERT_TRUE(driver.Press("Coin"));
     driver.Advance(1s);
     EXPECT_EQ(TextResult(), "Coin");

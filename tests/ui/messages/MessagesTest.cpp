@@ -5,12 +5,20 @@
 #include "ui/messages/Toast.h"
 
 #include "core/GameStatics.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Widgets.h"
+#include "engine/render/Camera.h"
+#include "ui/skin/Skin.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr int UNDER_LAYER = 7;
 
 class MessagesTest : public ui_testing::UiTest {
 protected:
@@ -145,4 +153,24 @@ TEST_F(MessagesTest, WidgetsComeFromTheirTemplatesByTypeNameWithoutHandler) {
     Widget::RegisterTemplate("widgets/WidgetSample",
                              [](engine::World& world) -> engine::Object& { return world.CreateObject("Empty"); });
     EXPECT_EQ(Widget::Create<WidgetSample>(), nullptr);
+}
+
+TEST_F(MessagesTest, AFadedToastTakesNoTapsFromWhatLiesUnderIt) {
+    engine::Object& eye = test.World().CreateObject("UnderCamera");
+    auto& camera = eye.Add<engine::Camera>();
+    camera.SetMode(engine::ScaleMode::FitVisible);
+    camera.SetCullingMask(1u << UNDER_LAYER);
+    engine::Object& root = test.World().CreateObject("UnderCanvas");
+    root.SetLayer(UNDER_LAYER);
+    root.Add<engine::Canvas>().SetCamera(&camera);
+    // Where a toast rises along the bottom of the screen.
+    auto under = engine::MakeImage(root, "Under", skin::DIM_SPRITE);
+    under.rect.Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, Toast::BOTTOM_START_Y + 200}, {600, 200});
+    int clicks = 0;
+    engine::Subscription counted = under.object.Add<engine::Button>().onClick.Connect([&] { ++clicks; });
+
+    Toast::Show("Purchased!");
+    driver.Advance(5s);
+    ASSERT_TRUE(driver.Press("Under"));
+    EXPECT_EQ(clicks, 1);
 }
