@@ -85,12 +85,12 @@ void BuildMainScene(engine::World& world) {
     engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
-    MakeStorePopup();
-    MakeSuccessPopup();
-    MakeSettingsAndDialogs();
     BuildPlayScene(screens);
     MakeLevelEndPopups();
     MakeSmallLevelPopups();
+    MakeStorePopup();
+    MakeSuccessPopup();
+    MakeSettingsAndDialogs();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
