@@ -16,7 +16,9 @@
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
+#include "progress/quests/Quest.h"
 #include "services/ads/AdManager.h"
+#include "services/games/GameServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudAnalyticsHelper.h"
 #include "services/analytics/LoggingSystem.h"
@@ -74,6 +76,8 @@ void Services(engine::World& world) {
     rating.Add<RatePromptManager>();
     rating.Add<GoogleRateManager>();
     Carry<ServicePresenter>(world, "ServicePresenter");
+    Carry<GameCenter>(world, "GameCenter");
+    Carry<Korvane::Quest::QuestManager>(world, "QuestManager");
 }
 
 }  // namespace
@@ -85,12 +89,12 @@ void BuildMainScene(engine::World& world) {
     engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
     world.CreateObject("UIOverlay", &main);
-    BuildPlayScene(screens);
-    MakeLevelEndPopups();
-    MakeSmallLevelPopups();
     MakeStorePopup();
     MakeSuccessPopup();
     MakeSettingsAndDialogs();
+    BuildPlayScene(screens);
+    MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
