@@ -170,6 +170,7 @@ void TapRoad::OnMatchTile(board::TilePos tilePos, board::TilePos tile2Pos, board
 
 engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos tile2Pos, board::TileType type) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     engine::Handle<TileUI> first(ui.GetTileByPos(tilePos));
     engine::Handle<TileUI> second(ui.GetTileByPos(tile2Pos));
     if (!first || !second) co_return;
@@ -177,7 +178,7 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     first->DisableColloder();
     second->DisableColloder();
     if (second->IsMemorialTile()) co_await engine::Seconds(FACE_DOWN_TURN_WAIT);
-    if (s.mahjong != model) co_return;
+    if (s.game != game) co_return;
     if (!first || !second) {
         --s.tileOnAnimation;
         co_return;
@@ -202,7 +203,7 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     int earned = hud::ComboMultiplier(refs) * COMBO_SCORE;
     if (gold) earned = GOLD_SCORE;
     if (type == board::TileType::PENGUIN) earned = 0;
-    if (s.mahjong == model && model) {
+    if (s.game == game && model) {
         model->UpdateScore(earned);
         if (AutoZoomOn()) ui.Zoom();
     }
@@ -213,7 +214,7 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     if (TileUI* view = first.Get()) view->SwitchMatchEffect(false);
     if (TileUI* view = second.Get()) view->SwitchMatchEffect(false);
     // A pair of a game forgotten meanwhile is not counted in the next one.
-    if (s.mahjong == model) --s.tileOnAnimation;
+    if (s.game == game) --s.tileOnAnimation;
 }
 
 glm::vec3 TapRoad::MeetingPoint(const TileUI& tile1, const TileUI& tile2) {
