@@ -231,6 +231,7 @@ int BoardLayout::PlayItemsMode() const {
 
 engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(bool)> callback) {
     board::Mahjong* model = s.mahjong;
+    // A game reset meanwhile ends the set-up: its model is gone.
     const int game = s.game;
     // Step 0: the views, and this game's own clock, score and tray in the save from the first frame.
     s.isStartGameTileClick = false;
@@ -253,14 +254,19 @@ engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(b
         config->SaveState();
     }
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     InitBoard();
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     InitMissions();
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     InitOverlay();
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     if (engine::Object* tutorial = refs.tutorialBlocker.Get()) tutorial->SetActive(false);
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     FxSceneSwitch::ShowFadeOut();
     engine::Handle<UIController> owner(&ui);
     std::function<void()> entered = [owner] {
@@ -274,8 +280,10 @@ engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(b
     ui.StartRoutine(CoStartAnimation(sameScene, entered));
     UIController::oneGamePlayingTime() = 0;
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     if (callback) callback(true);
     co_await engine::NextFrame();
+    if (s.game != game) co_return;
     ui.SetCollection();
     // A continued board may hold no free pair: it gets the decision a match would bring.
     while (s.isEnterAnimationOn) co_await engine::NextFrame();

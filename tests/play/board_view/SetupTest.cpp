@@ -108,5 +108,20 @@ TEST_F(SetupTest, AGameForgottenMidShuffleLeavesTheNextOneAlone) {
     EXPECT_EQ(controller->State().tileOnAnimation, 0);
 }
 
+// Forgotten at each frame of its set-up, a game's model is gone: the set-up must not touch it again.
+TEST_F(SetupTest, AGameForgottenAtAnyFrameOfItsSetupIsLeftAlone) {
+    for (int frames = 0; frames < 8; ++frames) {
+        controller->Reset();
+        model = std::make_unique<board::Mahjong>(0, 1, controller, false, false, false);
+        test.Frames(frames);
+        controller->Reset();
+        model.reset();
+        test.Advance(1s);
+    }
+    Start(0, 2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_GT(ViewsOnBoard(), 0);
+}
+
 }  // namespace
 }  // namespace board_view_test
