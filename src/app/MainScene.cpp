@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/daily/DailySceneView.h"
+#include "meta/reward/DailyRewardView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
@@ -89,6 +91,9 @@ void BuildMainScene(engine::World& world) {
     MakeSuccessPopup();
     MakeSettingsAndDialogs();
     BuildPlayScene(screens);
+    BuildDailyScene(screens);
+    MakeDailyGameHelpPopup();
+    MakeDailyRewardPopups();
     MakeLevelEndPopups();
     MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
