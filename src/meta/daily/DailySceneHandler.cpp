@@ -13,7 +13,6 @@
 #include "data/profile/DataGameSave.h"
 #include "data/remote/DataSprites.h"
 #include "data/wallet/CoinManager.h"
-#include "data/wallet/Wallet.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -233,7 +232,7 @@ void DailySceneHandler::OnClickDay(DayItem* day) {
 
 bool DailySceneHandler::SelectedSolved() const {
     const DayItem* day = selectedDay.Get();
-    const Data::Level* level = day ? day->Level() : nullptr;
+    Data::Level* level = day ? day->Level() : nullptr;
     return level && level->record().clearCount > 0;
 }
 
@@ -361,8 +360,8 @@ void DailySceneHandler::ClaimSkin() {
     if (!profile) return;
     SoundHelper::Play("click");
     if (profile->ListCountDaily.size() >= static_cast<size_t>(THEMED_CHESTS)) {
-        Korvane::Wallet::Gain(CoinManager::COIN, CHEST_COINS, "");
-        Korvane::Wallet::Save();
+        // The wallet gains the coins and is saved at once; no coin event is sent.
+        CoinManager::Add(CHEST_COINS, "");
         Toast::Show(CHEST_COINS_TOAST);
         TakeChest(month);
         return;

@@ -51,7 +51,7 @@ void DayItem::SetData(int month, int day) {
     isSelected = false;
     monthIndex = month;
     dayIndex = day;
-    const Data::Level* level = Level();
+    Data::Level* level = Level();
     const bool cleared = level && level->record().clearCount > 0;
     if (auto* text = dayText.Get()) {
         text->SetText(std::to_string(day + 1));

@@ -76,7 +76,7 @@ void DailyRewardPopupHandler::OnEnterPopup(const engine::Any&) {
     SoundHelper::Play("daily");
     isClaimed = false;
     todayIndex = GetDailyRewardIndex();
-    const Data::DataRoot* root = DataContainer::Root();
+    Data::DataRoot* root = DataContainer::Root();
     for (size_t i = 0; i < days.size(); ++i) {
         DailyRewardItem* slot = days[i].Get();
         if (!slot) continue;
@@ -91,8 +91,8 @@ void DailyRewardPopupHandler::OnEnterPopup(const engine::Any&) {
         const std::string sprite = today->ImageName();
         if (auto* image = todayReward.Get()) image->SetSprite(sprite);
         if (auto* border = imgTodayRewardBorder.Get()) {
-            border->GetObject().SetParent(&today->GetObject());
-            border->SetAnchoredPosition({0, 0});
+            // Over today's slot, centred on it.
+            border->SetAnchoredPosition(framePlaces[static_cast<size_t>(todayIndex)]);
             border->SetSizeDelta({todayIndex >= DAYS - 1 ? FRAME_WIDE_W : FRAME_W, FRAME_H});
             border->GetObject().SetActive(true);
         }

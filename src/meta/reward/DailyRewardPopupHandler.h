@@ -11,8 +11,12 @@
 
 #include "core/screens/Handlers.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Drawable.h"
+
+#include <glm/vec2.hpp>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +46,8 @@ public:
     engine::Handle<engine::SpriteRenderer> todayReward;
     engine::Handle<engine::TextRenderer> txtTodayAmount;
     engine::Handle<engine::RectTransform> imgTodayRewardBorder;
+    // Where the highlight frame sits over each slot, in its parent's layout.
+    std::array<glm::vec2, DAYS> framePlaces{};
     int todayIndex = -1;
     bool isClaimed = false;
 

@@ -32,6 +32,7 @@ constexpr float PANEL_W = 920;
 constexpr float TODAY_H = 250;
 constexpr float PRIZE = 96;
 constexpr glm::vec2 MIDDLE{0.5f, 0.5f};
+constexpr glm::vec2 TOP{0.5f, 1};
 
 std::string AmountText(const DailyRewardSlot& slot) {
     if (slot.type == RewardType::REMOVE_ADS) return "No ads";
@@ -56,11 +57,12 @@ void Slot(Object& parent, DailyRewardPopupHandler& handler, int index, const Dai
     const float prize = index == 6 ? PRIZE + 30 : PRIZE;
     item.itemImage = &Picture(slot, "Prize", DailyRewardItem::SpriteOf(data.type), {0, 12 + prize / 2}, {prize, prize});
     Label(slot, "SlotAmount", AmountText(data), {0, SLOT_H - 30}, {width - 16, 46}, skin::TEXT_SMALL);
-    auto& check = Picture(slot, "Claim", DailyRewardItem::CHECKED, {width / 2 - 30, 32}, {68, 68});
+    auto& check = Picture(slot, "ClaimMark", DailyRewardItem::CHECKED, {width / 2 - 30, 32}, {68, 68});
     check.GetObject().SetLocalPosition(check.GetObject().LocalPosition() + glm::vec3(0, 0, -0.05f));
     check.GetObject().SetActive(false);
     item.claimCheck = &check;
     handler.days[static_cast<size_t>(index)] = &item;
+    handler.framePlaces[static_cast<size_t>(index)] = {at.x, -(at.y - (CAPTION + SLOT_H) / 2 + CAPTION + SLOT_H / 2)};
 }
 
 void MakeRewardPopup(const DailyRewardCalendar& slots) {
@@ -87,7 +89,7 @@ void MakeRewardPopup(const DailyRewardCalendar& slots) {
 
     // The frame around today's slot, moved into that slot when the popup opens.
     auto border = engine::MakeImage(days, "TodayFrame", "Daily/TodayFrame", engine::SpriteKind::Sliced);
-    border.rect.Set(MIDDLE, MIDDLE, MIDDLE, {0, 0}, {SLOT_W, SLOT_H});
+    border.rect.Set(TOP, TOP, MIDDLE, {0, 0}, {SLOT_W, SLOT_H});
     border.rect.SetPointerTarget(false);
     border.object.SetLocalPosition(border.object.LocalPosition() + glm::vec3(0, 0, -0.04f));
     border.object.SetActive(false);

@@ -9,7 +9,9 @@
 #include "meta/shop/StorePopupView.h"
 
 #include "data/remote/Downloads.h"
+#include "services/cloud/CloudGlue.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "platform/ads/Ads.h"
@@ -81,6 +83,7 @@ void DailyFixture::Build() {
     auto carry = [&world](const char* name) -> engine::Object& { return world.CreateObject(name); };
     carry("Config").Add<DataConfig>();
     carry("IAPConfig").Add<IAPConfig>();
+    carry("Cloud").Add<CloudGlue>();
     carry("Downloads").Add<Downloads>();
     carry("Sprites").Add<DataSprites>();
     carry("Logging").Add<LoggingSystem>();

@@ -15,6 +15,7 @@
 #include "data/wallet/Wallet.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "platform/ads/Ads.h"
 #include "ui/common/CommonFunc.h"
@@ -52,8 +53,8 @@ protected:
     }
     DailyRewardPopupHandler& Handler() { return *Find(POPUP)->Get<DailyRewardPopupHandler>(); }
     std::string Mark(int day) {
-        engine::Object* mark = Find("Day" + std::to_string(day))->FindInDescendants("Claim");
-        return mark && mark->ActiveSelf() ? SpriteOf(mark->Name()) : "-";
+        engine::Object* mark = Find("Day" + std::to_string(day))->FindInDescendants("ClaimMark");
+        return mark && mark->ActiveSelf() ? mark->Get<engine::SpriteRenderer>()->SpriteName() : "-";
     }
     std::string Marks() {
         std::string out;
@@ -91,8 +92,7 @@ TEST_F(LoginReward, AFirstClaimGivesDayOneOnceAndTheReceivePopupShowsIt) {
     EXPECT_EQ(Handler().todayIndex, 0);
     EXPECT_EQ(Marks(), "- - - - - - -");
     auto* frame = Handler().imgTodayRewardBorder.Get();
-    EXPECT_EQ(frame->GetObject().Parent()->Name(), "Slot");
-    EXPECT_EQ(frame->GetObject().Parent()->Parent()->Name(), "Day1");
+    EXPECT_EQ(frame->AnchoredPosition(), Handler().framePlaces[0]);
     EXPECT_EQ(frame->SizeDelta(), glm::vec2(176, 177));
     EXPECT_EQ(TextOf("TodayAmount"), "x50");
     EXPECT_EQ(Stored().GetString(KEY), DaysAgo(0));
@@ -155,6 +155,7 @@ TEST_F(LoginReward, TheSeventhDayGivesAThemeInItsWideSlotAndCoinsOnceEveryThemeI
     StoreFirstDay(DaysAgo(6));
     Open();
     EXPECT_EQ(Handler().imgTodayRewardBorder.Get()->SizeDelta(), glm::vec2(355, 177));
+    EXPECT_EQ(Handler().imgTodayRewardBorder.Get()->AnchoredPosition(), Handler().framePlaces[6]);
     EXPECT_EQ(SpriteOf("TodayReward"), "Daily/ThemeCard");
     ASSERT_TRUE(driver.Press("Claim"));
     test.Advance(1s);
