@@ -10,7 +10,7 @@ TEAL_INK = "#085c64"
 
 
 def page():
-    w, h, band = 1010, 1110, 190
+    w, h, band = 1010, 1000, 170
     defs = (linear("body", [(0, "#38d0c6"), (0.55, "#1fb0ae"), (1, "#13918f")])
             + linear("band", [(0, "#fffaf0"), (1, "#ffeccb")])
             + linear("ring", [(0, "#fff1a0"), (0.5, "#f2b632"), (1, "#b9740a")], x2=1, y2=0)
@@ -23,7 +23,7 @@ def page():
              f'L14,{band} Z" fill="url(#band)"/>')
     body += ''.join(f'<circle cx="{x}" cy="{band}" r="7" fill="#1fb0ae"/>' for x in range(40, w - 20, 38))
     # Soft light dots on the page body.
-    for row in range(6):
+    for row in range(5):
         for col in range(9):
             x, y = 70 + col * 109, band + 80 + row * 150
             body += f'<circle cx="{x}" cy="{y}" r="5" fill="#ffffff" opacity="0.10"/>'
@@ -32,7 +32,7 @@ def page():
         body += (f'<rect x="{x - 20}" y="-2" width="40" height="44" rx="20" fill="#0a5d62" opacity="0.25"/>'
                  f'<rect x="{x - 16}" y="-8" width="32" height="48" rx="16" fill="url(#ring)" stroke="#8a5200" stroke-width="3"/>'
                  f'<rect x="{x - 8}" y="0" width="8" height="30" rx="4" fill="#ffffff" opacity="0.55"/>')
-    return svg(w, h, body, defs, border=(60, 200, 60, 60))
+    return svg(w, h, body, defs, border=(60, 180, 60, 60))
 
 
 def cell():

@@ -41,22 +41,22 @@ constexpr float BAR_Y = 110;
 constexpr glm::vec2 ROUND{150, 140};
 constexpr float EDGE_X = 420;
 constexpr glm::vec2 RIBBON{560, 160};
-constexpr float PAGE_TOP = 240;
-constexpr glm::vec2 PAGE{1010, 1110};
-constexpr float BAND = 190;  // the page's header band, where the month's name sits
+constexpr float PAGE_TOP = 230;
+constexpr glm::vec2 PAGE{1010, 1000};
+constexpr float BAND = 170;  // the page's header band, where the month's name sits
 constexpr glm::vec2 ARROW{130, 130};
-constexpr float WEEK_Y = BAND + 62;
+constexpr float WEEK_Y = BAND + 56;
 // One cell unit of the calendar's grid on the canvas, and the cell drawn there.
-constexpr float UNIT_X = 100, UNIT_Y = 126;
-constexpr glm::vec2 CELL{126, 118};
-constexpr float GRID_TOP = WEEK_Y + 50;  // the top edge of the first row of cells
-constexpr float INFO_Y = PAGE_TOP + PAGE.y + 70;
+constexpr float UNIT_X = 100, UNIT_Y = 118;
+constexpr glm::vec2 CELL{126, 112};
+constexpr float GRID_TOP = WEEK_Y + 46;  // the top edge of the first row of cells
+constexpr float INFO_Y = PAGE_TOP + PAGE.y + 60;
 constexpr glm::vec2 PILL{330, 84};
-constexpr float PRIZE_Y = INFO_Y + 150;
+constexpr float PRIZE_Y = INFO_Y + 140;
 constexpr glm::vec2 BAR{560, 64};
 constexpr glm::vec2 MEDAL{150, 150};
 constexpr glm::vec2 CHEST{170, 170};
-constexpr float PLAY_FROM_BOTTOM = 230;
+constexpr float PLAY_FROM_BOTTOM = 200;
 constexpr glm::vec2 PLAY{540, 150};
 constexpr float NEARER = -0.02f;
 
@@ -134,15 +134,15 @@ void Page(Object& canvas, DailySceneHandler& handler, engine::Handle<DailySceneH
     Object& holder = page.GetObject();
     Picture(holder, "Paper", "Daily/Page", {0, PAGE.y / 2}, PAGE, true);
     handler.monthName =
-        &OnColourLabel(holder, "MonthName", "OCTOBER", {0, BAND / 2 + 18}, {560, 90}, skin::TEXT_TITLE + 6, PAGE_INK);
+        &OnColourLabel(holder, "MonthName", "OCTOBER", {0, BAND / 2 + 16}, {560, 90}, skin::TEXT_TITLE + 6, PAGE_INK);
     handler.leftBtn = &cardkit::Button(
         holder,
         {"LeftButton", "", Call(self, &DailySceneHandler::OnClickLeft), skin::ButtonColour::Blue, "Icons/ArrowLeft"},
-        {-PAGE.x / 2 + 110, BAND / 2 + 18}, ARROW, {});
+        {-PAGE.x / 2 + 110, BAND / 2 + 16}, ARROW, {});
     handler.rightBtn = &cardkit::Button(
         holder,
         {"RightButton", "", Call(self, &DailySceneHandler::OnClickRight), skin::ButtonColour::Blue, "Icons/ArrowRight"},
-        {PAGE.x / 2 - 110, BAND / 2 + 18}, ARROW, {});
+        {PAGE.x / 2 - 110, BAND / 2 + 16}, ARROW, {});
     for (int i = 0; i < 7; ++i) {
         const float x =
             (static_cast<float>(i) * DailySceneHandler::CELL_STEP_X + DailySceneHandler::CELL_LEFT) * UNIT_X -
