@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "app/links/BoardDataLinks.h"
+#include "app/links/GameLinks.h"
 #include "app/links/ServiceLinks.h"
 #include "core/boot/BootScenes.h"
 #include "core/diagnostics/Debugger.h"
@@ -64,6 +65,7 @@ void BuildLoading(engine::World& world) {
 
 void Assemble(engine::World& world) {
     Korvane::Diagnostics::Debugger::Application::HandToEngine();
+    GameLinks::Connect(world);
     Korvane::Module::RegisterContextTemplate();
     BoardDataLinks::Connect(world);
     ServiceLinks::Connect(world);

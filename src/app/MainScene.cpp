@@ -11,6 +11,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "meta/daily/DailySceneView.h"
+#include "meta/levels/LevelSceneHandler.h"
+#include "meta/levels/LevelSceneView.h"
+#include "meta/menu/MainSceneHandler.h"
+#include "meta/menu/MainSceneView.h"
+#include "meta/menu/MenuOverlayHandler.h"
+#include "meta/packages/PackageItem.h"
+#include "meta/packages/PackageSceneHandler.h"
+#include "meta/packages/PackageSceneView.h"
 #include "meta/reward/DailyRewardView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
@@ -18,7 +26,9 @@
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
+#include "progress/quests/Quest.h"
 #include "services/ads/AdManager.h"
+#include "services/games/GameServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/CloudAnalyticsHelper.h"
 #include "services/analytics/LoggingSystem.h"
@@ -76,6 +86,8 @@ void Services(engine::World& world) {
     rating.Add<RatePromptManager>();
     rating.Add<GoogleRateManager>();
     Carry<ServicePresenter>(world, "ServicePresenter");
+    Carry<GameCenter>(world, "GameCenter");
+    Carry<Korvane::Quest::QuestManager>(world, "QuestManager");
 }
 
 }  // namespace
@@ -86,16 +98,23 @@ void BuildMainScene(engine::World& world) {
     engine::Object& main = world.CreateObject("MainScene");
     engine::Object& screens = world.CreateObject("GameScene", &main);
     world.CreateObject("PopupWnd", &main);
-    world.CreateObject("UIOverlay", &main);
+    engine::Object& overlays = world.CreateObject("UIOverlay", &main);
+    // Screens, overlays, then popups; every one waits inactive until it is asked for by name.
+    BuildPlayScene(screens);
+    BuildMainMenuScene(screens);
+    BuildPackageScene(screens);
+    BuildLevelScene(screens);
+    BuildDailyScene(screens);
+    BuildMenuOverlay(overlays);
+    MakeLevelEndPopups();
+    MakeSmallLevelPopups();
     MakeStorePopup();
     MakeSuccessPopup();
     MakeSettingsAndDialogs();
-    BuildPlayScene(screens);
-    BuildDailyScene(screens);
+    MakePackageLockPopup();
+    MakePackageClearPopup();
     MakeDailyGameHelpPopup();
     MakeDailyRewardPopups();
-    MakeLevelEndPopups();
-    MakeSmallLevelPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }

@@ -1,6 +1,6 @@
 // The board mid-game: "PlayBoard" (the first level) and "PlayBoard-144" (a level of 144 tiles), each with
 // a tile selected, a pair hinted and blocked tiles dimmed, over the first theme's background, with a pair
-// already in the undo tray.
+// already in the undo tray; and "PlayBoard-match", a pair at the moment it meets.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -29,6 +29,7 @@ constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int MATCH_AFTER_FRAMES = 60;
 constexpr int SELECT_AFTER_FRAMES = 140;
 constexpr double SETTLE_SECONDS = 3.2;
+constexpr int BUMP_FRAMES = 29;
 
 struct KeepModel : engine::Component {
     std::unique_ptr<board::Mahjong> model;
@@ -47,7 +48,7 @@ std::pair<TileUI*, TileUI*> FreePair(UIController& board, const board::Mahjong& 
     return {nullptr, nullptr};
 }
 
-void BuildBoardPicture(World& world, int pack, int level) {
+void BuildBoardPicture(World& world, int pack, int level, bool selectAndHint = true) {
     world.CreateObject("Config").Add<DataConfig>();
     world.CreateObject("Sprites").Add<DataSprites>();
     app::BoardDataLinks::Connect(world);
@@ -84,6 +85,7 @@ void BuildBoardPicture(World& world, int pack, int level) {
             controller->OnClickTile(b);
         },
         MATCH_AFTER_FRAMES);
+    if (!selectAndHint) return;
     TaskManager::DoNextFrame(
         [held, controller] {
             if (!held || !controller || !held->model) return;
@@ -101,6 +103,10 @@ void BuildBoardPicture(World& world, int pack, int level) {
 
 const gallery::Register firstLevel(
     "PlayBoard", [](World& world) { BuildBoardPicture(world, 0, 0); }, SETTLE_SECONDS);
+// The pair at its bump: the two tiles side by side in front of the board, and the burst.
+const gallery::Register matchMoment(
+    "PlayBoard-match", [](World& world) { BuildBoardPicture(world, 0, 0, false); },
+    (MATCH_AFTER_FRAMES + BUMP_FRAMES) / 60.0);
 const gallery::Register largeLevel(
     "PlayBoard-144", [](World& world) { BuildBoardPicture(world, 6, 48); }, SETTLE_SECONDS);
 

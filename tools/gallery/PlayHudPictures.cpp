@@ -22,6 +22,8 @@
 #include "ui/skin/Skin.h"
 
 #include "board/goals/Mission.h"
+#include "core/GameStatics.h"
+#include "core/pool/AppPool.h"
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
 #include "data/config/DataConfig.h"
@@ -40,9 +42,10 @@ namespace {
 using engine::Object;
 using engine::World;
 
-constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
 constexpr int TURN_AFTER_FRAMES = 36;
+constexpr int SCORE_BOX_AFTER_FRAMES = 62;
+constexpr int WARNING_AFTER_FRAMES = 72;
 constexpr int TURN_EVERY_FRAMES = 20;
 constexpr float FACE_W = 1.34f;
 constexpr float FACE_H = 2.08f;
@@ -50,23 +53,7 @@ constexpr float PAUSE_ROOM = 170;
 
 // The play scene behind: its background and a few rows of tiles, and its camera.
 Object& PlayBehind(World& world) {
-    Object& play = gallery::MainSceneWithPlayScene(world);
-    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
-    camera.SetMode(engine::ScaleMode::FitVisible);
-    camera.SetFillsWindow(true);
-    camera.SetClear(true, engine::Rgba8(30, 60, 40));
-    camera.SetRoot(&play);
-    auto& background = world.CreateObject("bg", &play).Add<engine::SpriteRenderer>();
-    background.SetSprite("Background0/bg");
-    background.SetNativeSize(UNITS_PER_PIXEL);
-    background.GetObject().SetLocalPosition({0, 0, 5});
-    for (int n = 0; n < 20; ++n) {
-        Object& tile = world.CreateObject("tile", &play);
-        tile.SetLocalPosition({(n % 5 - 2) * FACE_W, 3 - (n / 5) * FACE_H, -0.01f * n});
-        auto& sprite = tile.Add<engine::SpriteRenderer>();
-        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + (n * 7) % 42));
-        sprite.SetNativeSize(UNITS_PER_PIXEL);
-    }
+    Object& play = gallery::PlaySceneBehind(world, 4);
     Korvane::Scene::ChangeTo("PlayScene");
     return play;
 }
@@ -81,7 +68,10 @@ void OpenLater(std::function<void()> open) { TaskManager::DoNextFrame(std::move(
 
 // The HUD as the play screen lays it out: a plate across the top with the combo dial at the left, the
 // star bar in the middle over the clock, and a count goal at the right.
-void BuildPlayHudPicture(World& world) {
+enum class HudState { Playing, Warning, Endless };
+
+void BuildPlayHudPicture(World& world, HudState state) {
+    GameStatics::Get().IsTimeGame = state == HudState::Endless;
     Object& play = PlayBehind(world);
     auto& camera = world.CreateObject("hudCam", &play).Add<engine::Camera>();
     camera.SetMode(engine::ScaleMode::FitVisible);
@@ -105,15 +95,24 @@ void BuildPlayHudPicture(World& world) {
     ScoreProgress& stars = *hud.scoreProgress;
     MissionItem& clock = *hud.timeMissionItem;
 
-    // A game two minutes in: 126 s of 240 left, the third star fallen.
+    // A game two minutes in: 126 s of 240 left, the third star fallen; or its last seconds, the clock
+    // blinking; or an endless run with 75 s on its clock and no stars.
     struct Goals {
         board::Mission time{board::Mission::MType::TIME, 240};
     };
     auto goals = std::make_shared<Goals>();
-    goals->time.LoadBySave(114, false);
+    const int played = state == HudState::Warning ? 232 : 114;
+    if (state == HudState::Endless)
+        goals->time.LoadBySave(75, true);
+    else
+        goals->time.LoadBySave(played, false);
     clock.Init(goals->time, MissionItem::ItemType::OVERLAY);
     stars.Init({10, 20, 60});
-    stars.InitStar(126.f / 240);
+    stars.InitStar(static_cast<float>(goals->time.GetRemainAmount()) / goals->time.TargetAmount());
+    if (state == HudState::Warning) {
+        // The next second of play starts the warning; the picture is taken within its blink.
+        TaskManager::DoNextFrame([goals] { goals->time.UpdateMission(1); }, WARNING_AFTER_FRAMES);
+    }
     // Quick matches, a few frames apart, take the combo up.
     combo.StartTimer();
     const engine::Handle<ComboTimer> dial(&combo);
@@ -124,6 +123,18 @@ void BuildPlayHudPicture(World& world) {
             },
             2 + match * 8);
     strip.GetObject().Add<Keep<Goals>>().held = goals;
+
+    // A pair's points rising between two tiles of the second row, caught halfway.
+    const engine::ObjectRef board(&play);
+    TaskManager::DoNextFrame(
+        [board] {
+            if (Object* at = board.Get())
+                if (auto* box = AppPool::GetItem<ScoreBox>(ScoreBox::POOL_NAME, at)) {
+                    box->Init(50, 0.5f * FACE_W, 3 - FACE_H + 0.2f, -0.5f);
+                    box->Play();
+                }
+        },
+        SCORE_BOX_AFTER_FRAMES);
 }
 
 void BuildPausePopup(World& world) {
@@ -192,7 +203,12 @@ const gallery::Register shuffling(
 const gallery::Register ribbon(
     "ClearRibbonPopup",
     [](World& world) { BuildSmallPopup(world, MakeClearRibbonPopup, ClearRibbonPopupHandler::POPUP_NAME, {}); }, 1.5);
-const gallery::Register playHud("PlayHud", BuildPlayHudPicture, 1.5);
+const gallery::Register playHud(
+    "PlayHud", [](World& world) { BuildPlayHudPicture(world, HudState::Playing); }, 1.5);
+const gallery::Register playHudWarning(
+    "PlayHud-Warning", [](World& world) { BuildPlayHudPicture(world, HudState::Warning); }, 1.5);
+const gallery::Register playHudEndless(
+    "PlayHud-Endless", [](World& world) { BuildPlayHudPicture(world, HudState::Endless); }, 1.5);
 const gallery::Register pause("PausePopup", BuildPausePopup, 1.5);
 const gallery::Register tutorial(
     "TutorialPopup", [](World& world) { BuildTutorialPage(world, 0); }, 1.5);

@@ -1,6 +1,7 @@
 // The play scene as the player meets it, drawn by the real game over its main scene: the first level
-// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png) and the
-// first level in each tile theme (PlayScene-theme<n>.png).
+// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png), two
+// pairs in the undo tray (PlayScene-matched.png), the bar lowered for the banner (PlayScene-banner.png)
+// and a level in each tile theme (PlayScene-theme<n>.png).
 #include "Gallery.h"
 
 #include "app/Assembly.h"
@@ -13,6 +14,9 @@
 #include "data/remote/DataSprites.h"
 #include "engine/core/Any.h"
 #include "engine/core/Scenes.h"
+#include "play/bar/BotButtonManager.h"
+#include "play/board_view/UIController.h"
+#include "play/tiles/TileUI.h"
 #include "engine/core/World.h"
 
 #include <fmt/format.h>
@@ -30,6 +34,9 @@ constexpr int AFTER_START_FRAMES = 6;
 constexpr double SETTLE_SECONDS = 4.0;
 constexpr int BIG_PACKAGE = 6;
 constexpr int BIG_LEVEL = 48;  // 144 tiles
+// Once the tiles have dropped in.
+constexpr int MATCH_AFTER_FRAMES = 200;
+constexpr int MATCHED_PAIRS = 2;
 
 // A returning player: the first-run tutorial is behind them.
 void BuildReturning(engine::World& world) {
@@ -67,6 +74,36 @@ const gallery::Register big(
     "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); }, SETTLE_SECONDS);
 const gallery::Register endless(
     "PlayScene-endless", [](engine::World& world) { Level(world, 0, 0, 0, true); }, SETTLE_SECONDS);
+
+// Two pairs matched: they sit in the undo tray, and the combo dial runs.
+void Matched(engine::World& world) {
+    Level(world, 0, 2, 0, false);
+    TaskManager::DoNextFrame(
+        [] {
+            UIController* board = UIController::Instance();
+            for (int pair = 0; board && board->Model() && pair < MATCHED_PAIRS; ++pair) {
+                const board::TilePair free = board->Model()->GetMatchablePair();
+                if (!free[0] || !free[1]) break;
+                for (const auto& tile : free)
+                    board->OnClickTile(board->GetTileByPos(board->Model()->GetTilePos(*tile)));
+            }
+        },
+        MATCH_AFTER_FRAMES);
+}
+
+const gallery::Register matched("PlayScene-matched", Matched, SETTLE_SECONDS + 2);
+
+// The bar lowered out of sight and the advertising banner in its place, as after ten quiet seconds.
+void Banner(engine::World& world) {
+    Level(world, 0, 1, 0, false);
+    TaskManager::DoNextFrame(
+        [] {
+            if (BotButtonManager* bar = BotButtonManager::Instance()) bar->Show();
+        },
+        MATCH_AFTER_FRAMES);
+}
+
+const gallery::Register banner("PlayScene-banner", Banner, SETTLE_SECONDS + 1);
 
 struct RegisterThemes {
     RegisterThemes() {

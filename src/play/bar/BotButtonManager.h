@@ -1,5 +1,5 @@
-// The play scene's bottom bar: undo, hint, shuffle, home and (while the daily challenge exists) the daily
-// button, with the coins-for-a-video button riding on its left shoulder. Under hint and shuffle it shows
+// The play scene's bottom bar: the undo tray, undo, hint, shuffle, home and (while the daily challenge
+// exists) the daily button. Under hint and shuffle it shows
 // the player's free count of that booster, or its price in coins (white when affordable, red when not), and
 // floats the coins a purchase spent. It owns the home button, which opens "LevelPopup" and acts on its
 // integer result, and the navigation to other screens.
@@ -11,6 +11,9 @@
 //   layout   bar y   shop x   video x   banner
 //   banner   -300      0        0       shown
 //   bar         0    106     -106       hidden
+//
+// The shop and video side buttons move with the bar when a screen gives it some (_shop, _Ads); the play
+// scene keeps its video button in the head, and the game has no shop yet.
 //
 // A single-instance component on the bar's object; its "playing" flag and the countdown live in the world.
 #pragma once

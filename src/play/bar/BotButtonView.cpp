@@ -25,6 +25,8 @@ constexpr float PRICE_HEIGHT = 48;
 constexpr float PRICE_RAISE = 6;  // the pill overlaps the button's lower edge
 constexpr float PRICE_COIN = 40;
 constexpr float FRONT = -0.01f;  // a child drawn over its parent
+// The tray's dish stands above its own centre; this sets the dish on the bar's cream like the buttons.
+constexpr float TRAY_DROP = -22;
 
 void Front(engine::Object& object) { object.SetLocalPosition(object.LocalPosition() + glm::vec3(0, 0, FRONT)); }
 
@@ -151,6 +153,8 @@ void BotButtonView::Arrange(engine::Object& bar) {
             if (auto* rect = child->Get<engine::RectTransform>()) shown.push_back(rect);
     const float count = static_cast<float>(shown.size());
     const float spacing = ROW_WIDTH / std::max(count, 1.f);
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, 0});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const bool tray = shown[i]->GetObject().Name() == "TraySlot";
+        shown[i]->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, tray ? TRAY_DROP : 0});
+    }
 }

@@ -231,6 +231,7 @@ int BoardLayout::PlayItemsMode() const {
 
 engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(bool)> callback) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     // Step 0: the views, and this game's own clock, score and tray in the save from the first frame.
     s.isStartGameTileClick = false;
     s.onPauseTime = true;
@@ -278,7 +279,7 @@ engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(b
     ui.SetCollection();
     // A continued board may hold no free pair: it gets the decision a match would bring.
     while (s.isEnterAnimationOn) co_await engine::NextFrame();
-    if (s.mahjong == model && model) {
+    if (s.game == game && model) {
         model->CheckGameState();
         ui.taps->CheckBoard();
     }
@@ -286,6 +287,7 @@ engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(b
 
 engine::Routine BoardLayout::CoStartAnimation(bool /*sameScene*/, std::function<void()> callback) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     s.isEnterAnimationOn = true;
     const int total = model->CurrentLevel().TopLayerIndex();
@@ -298,7 +300,7 @@ engine::Routine BoardLayout::CoStartAnimation(bool /*sameScene*/, std::function<
     co_await engine::Seconds(ENTRANCE_STEP);
     // One counter for the whole entrance: a layer whose wait the counter has passed drops at once.
     int dropped = 0;
-    for (int layer = 0; layer <= total; ++layer) {
+    for (int layer = 0; layer <= total && s.game == game; ++layer) {
         std::vector<engine::Handle<TileUI>> waiting;
         for (const auto& held : s.tiles)
             if (TileUI* view = held.Get(); view && view->GetObject().ActiveSelf() && view->LayerIndex() == layer)
@@ -308,7 +310,8 @@ engine::Routine BoardLayout::CoStartAnimation(bool /*sameScene*/, std::function<
             const auto at = waiting.begin() + ui.GetWorld().RandomRange(static_cast<int>(waiting.size()));
             TileUI* view = at->Get();
             waiting.erase(at);
-            if (!view || s.mahjong != model) continue;
+            if (s.game != game) co_return;
+            if (!view) continue;
             const board::TilePtr tile = model->Item(view->X(), view->Y(), view->Z());
             const auto& inPlay = model->Tiles();
             if (!tile || tile->IsMatched() || std::find(inPlay.begin(), inPlay.end(), tile) == inPlay.end()) continue;
@@ -322,13 +325,15 @@ engine::Routine BoardLayout::CoStartAnimation(bool /*sameScene*/, std::function<
             }
         }
     }
-    if (s.mahjong == model) model->IsShuffleOn = false;
+    if (s.game != game) co_return;
+    model->IsShuffleOn = false;
     s.isEnterAnimationOn = false;
     if (callback) callback();
 }
 
 engine::Routine BoardLayout::CoStartAnimation2() {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     model->IsShuffleOn = true;
     ui.HintOff();
@@ -353,6 +358,6 @@ engine::Routine BoardLayout::CoStartAnimation2() {
         if (any) SoundHelper::Play("shuffle");
         co_await engine::Seconds(SIDE_LAYER_STEP);
     }
-    if (s.mahjong == model) model->IsShuffleOn = false;
+    if (s.game == game) model->IsShuffleOn = false;
     ui.StartTimer();
 }

@@ -19,6 +19,9 @@ class MissionItem;
 using UndoStep = std::array<std::shared_ptr<board::Tile>, 2>;
 
 struct BoardState {
+    // Counts the games set up and forgotten: a routine or callback of an earlier game finds it changed
+    // and leaves the present one alone.
+    int game = 0;
     // The current model; none between games. The play scene handler owns it.
     board::Mahjong* mahjong = nullptr;
     engine::Handle<TileUI> selectedTile;

@@ -88,6 +88,7 @@ bool Boosters::Shuffle(bool purchaseOnPlay) {
 
 engine::Routine Boosters::CoShuffle() {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     model->IsShuffleOn = true;
     HintOff();
@@ -109,19 +110,20 @@ engine::Routine Boosters::CoShuffle() {
         co_await engine::Seconds(LAYER_STEP);
     }
     co_await engine::Seconds(DEAL_WAIT);
-    if (s.mahjong != model) co_return;
+    if (s.game != game) co_return;
     model->NewShuffle();
     for (int layer = lowest; layer <= highest; ++layer) {
         for (TileUI* view : layerViews(layer)) view->PlayShuffleEndAnim();
         co_await engine::Seconds(LAYER_STEP);
     }
-    if (s.mahjong != model) co_return;
+    if (s.game != game) co_return;
     model->IsShuffleOn = false;
     hud::ResumeCombo(refs);
 }
 
 engine::Routine Boosters::CoSpreadTwoTiles() {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     model->IsShuffleOn = true;
     HintOff();
@@ -132,7 +134,7 @@ engine::Routine Boosters::CoSpreadTwoTiles() {
         view->PlayShuffleStartAnim();
     }
     co_await engine::Seconds(SPREAD_WAIT);
-    if (s.mahjong != model) co_return;
+    if (s.game != game) co_return;
     int a = 0, b = 0;
     for (const auto& held : spread) {
         TileUI* view = held.Get();
@@ -159,7 +161,7 @@ engine::Routine Boosters::CoSpreadTwoTiles() {
         b -= 2;
     }
     co_await engine::Seconds(SPREAD_SETTLE);
-    if (s.mahjong != model) co_return;
+    if (s.game != game) co_return;
     model->IsShuffleOn = false;
     hud::ResumeCombo(refs);
 }
@@ -177,6 +179,7 @@ bool Boosters::Bomb(bool purchaseOnPlay) {
 
 engine::Routine Boosters::CoBomb(bool purchaseOnPlay) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     auto stopEffect = [this] {
         if (auto* effect = refs.bombEffect.Get()) effect->Stop();
@@ -201,12 +204,12 @@ engine::Routine Boosters::CoBomb(bool purchaseOnPlay) {
         model->Bomb(pair[0], pair[1]);
         ++matched;
         co_await engine::Seconds(BOMB_STEP);
-        if (s.mahjong != model) co_return;
+        if (s.game != game) co_return;
         if (model->State() != GameState::PLAY) {
             stopEffect();
             while (model->State() == GameState::PAUSE) {
                 co_await engine::Seconds(POLL);
-                if (s.mahjong != model) co_return;
+                if (s.game != game) co_return;
             }
         }
         if (matched >= UIController::BOMB_MATCH_COUNT) {
@@ -216,7 +219,7 @@ engine::Routine Boosters::CoBomb(bool purchaseOnPlay) {
     }
     while (s.tileOnAnimation > 0) {
         co_await engine::Seconds(POLL);
-        if (s.mahjong != model) co_return;
+        if (s.game != game) co_return;
     }
     model->IsBombOn = false;
     model->CheckGameState();
@@ -235,10 +238,12 @@ bool Boosters::AddExtraTime(bool purchaseOnPlay) {
 }
 
 engine::Routine Boosters::CoIncreaseTime(int amount) {
+    const int game = s.game;
     s.onPauseTime = true;
     for (int added = 0; added < amount; added += EXTRA_TIME_STEP) {
         if (s.mahjong) s.mahjong->AddExtraTime(EXTRA_TIME_STEP);
         co_await engine::Seconds(POLL);
+        if (s.game != game) co_return;
     }
     s.onPauseTime = false;
 }
@@ -251,6 +256,7 @@ void Boosters::MatchRemainTiles(std::function<void()> onComplete) {
 
 engine::Routine Boosters::CoMatchRemainTiles(std::function<void()> onComplete) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     if (!model) co_return;
     board::TileList collected;
     for (int layer = model->CurrentLevel().TopLayerIndex(); layer >= 0; --layer) {
@@ -264,7 +270,7 @@ engine::Routine Boosters::CoMatchRemainTiles(std::function<void()> onComplete) {
         for (auto& [key, tile] : shuffled) collected.push_back(tile);
     }
     for (const auto& tile : collected) {
-        if (s.mahjong != model) co_return;
+        if (s.game != game) co_return;
         for (const auto& other : collected)
             if (!other->IsMatched()) other->SetMatchable(board::TileUtil::IsTileMatchable(collected, *other));
         PlayRemainMatch(tile);
@@ -282,9 +288,11 @@ void Boosters::PlayRemainMatch(board::TilePtr t) {
     s.mahjong->UpdateScore(SWEEP_SCORE);
     SoundHelper::Play("no1");
     engine::Handle<UIController> owner(&ui);
-    auto done = [owner, t] {
+    const int game = s.game;
+    auto done = [owner, t, game] {
         t->ForceMatched();
-        if (UIController* controller = owner.Get()) --controller->state.tileOnAnimation;
+        if (UIController* controller = owner.Get(); controller && controller->state.game == game)
+            --controller->state.tileOnAnimation;
     };
     if (view)
         view->PlayRemainMatch(done);

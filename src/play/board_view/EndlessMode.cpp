@@ -70,7 +70,8 @@ void EndlessMode::SpawnTileRandom() {
 }
 
 engine::Routine EndlessMode::CoPlaySpawn(int startLayer, int endLayer) {
-    for (int layerIndex = endLayer; layerIndex <= startLayer; ++layerIndex) {
+    const int game = s.game;
+    for (int layerIndex = endLayer; layerIndex <= startLayer && s.game == game; ++layerIndex) {
         std::vector<engine::Handle<TileUI>> waiting;
         for (const auto& held : s.tiles)
             if (TileUI* view = held.Get();
@@ -94,7 +95,7 @@ engine::Routine EndlessMode::CoPlaySpawn(int startLayer, int endLayer) {
         }
     }
     co_await engine::Seconds(SPAWN_SETTLE);
-    ui.Zoom();
+    if (s.game == game) ui.Zoom();
 }
 
 void EndlessMode::MarkBonus(const std::vector<TileUI*>& added) {

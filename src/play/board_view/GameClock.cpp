@@ -119,11 +119,14 @@ void GameClock::OnGameOver(GameState state) {
 }
 
 engine::Routine GameClock::CoWaitForGameOver(GameState state) {
+    const int game = s.game;
     if (auto* blocker = refs.blocker.Get()) blocker->SetActive(true);
     if (state != GameState::TIMEOVER) {
         while (s.tileOnAnimation > 0) co_await engine::Seconds(GAME_OVER_POLL);
     }
     if (auto* blocker = refs.blocker.Get()) blocker->SetActive(false);
+    // The game was forgotten meanwhile: its decision goes with it.
+    if (s.game != game) co_return;
     std::erase(s.pendingDecisions, state);
     // A passing decision overtaken by the end of the game is dropped.
     if (!IsFinal(state) && s.ending) co_return;

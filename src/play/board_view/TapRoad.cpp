@@ -170,6 +170,7 @@ void TapRoad::OnMatchTile(board::TilePos tilePos, board::TilePos tile2Pos, board
 
 engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos tile2Pos, board::TileType type) {
     board::Mahjong* model = s.mahjong;
+    const int game = s.game;
     engine::Handle<TileUI> first(ui.GetTileByPos(tilePos));
     engine::Handle<TileUI> second(ui.GetTileByPos(tile2Pos));
     if (!first || !second) co_return;
@@ -177,7 +178,8 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     first->DisableColloder();
     second->DisableColloder();
     if (second->IsMemorialTile()) co_await engine::Seconds(FACE_DOWN_TURN_WAIT);
-    if (!first || !second || s.mahjong != model) {
+    if (s.game != game) co_return;
+    if (!first || !second) {
         --s.tileOnAnimation;
         co_return;
     }
@@ -201,7 +203,7 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     int earned = hud::ComboMultiplier(refs) * COMBO_SCORE;
     if (gold) earned = GOLD_SCORE;
     if (type == board::TileType::PENGUIN) earned = 0;
-    if (s.mahjong == model && model) {
+    if (s.game == game && model) {
         model->UpdateScore(earned);
         if (AutoZoomOn()) ui.Zoom();
     }
@@ -211,7 +213,8 @@ engine::Routine TapRoad::CoMatchedTile(board::TilePos tilePos, board::TilePos ti
     co_await engine::Seconds(AnimationTime::TILE_MOVE_TIME + MOVE_SETTLE);
     if (TileUI* view = first.Get()) view->SwitchMatchEffect(false);
     if (TileUI* view = second.Get()) view->SwitchMatchEffect(false);
-    --s.tileOnAnimation;
+    // A pair of a game forgotten meanwhile is not counted in the next one.
+    if (s.game == game) --s.tileOnAnimation;
 }
 
 glm::vec3 TapRoad::MeetingPoint(const TileUI& tile1, const TileUI& tile2) {
@@ -257,15 +260,16 @@ engine::Tween TapRoad::PlayMatchEffect(TileUI& tile1, TileUI& tile2, bool /*isGo
 void TapRoad::PlayMatchParticle(glm::vec3 position, bool isGoldTile) {
     engine::Object* burst = AppPool::GetItem(isGoldTile ? "GoldItem" : "BlockMatch", refs.board.Get());
     if (!burst) return;
-    burst->SetWorldPosition(position);
+    // Just in front of the pair it bursts from.
+    burst->SetWorldPosition(position + glm::vec3(0, 0, -BURST_AHEAD));
     burst->SetLocalScale(glm::vec3(1));
     for (auto* system : burst->GetAllInChildren<engine::ParticleSystem>()) system->Play();
 }
 
 void TapRoad::OnBump(engine::Handle<TileUI> first, engine::Handle<TileUI> second, glm::vec3 meet, bool isGold) {
     board::Mahjong* model = s.mahjong;
-    const engine::Object* root = refs.boardRoot.Get();
-    PlayMatchParticle(root ? root->TransformPoint(meet) : meet, isGold);
+    const engine::Object* board = refs.board.Get();
+    PlayMatchParticle(board ? board->TransformPoint(meet) : meet, isGold);
     ui.undo->OnChangeUndoStep();
     for (const auto& held : {first, second})
         if (TileUI* view = held.Get()) {

@@ -30,6 +30,7 @@ public:
     // The pair meets side by side, the left one a little further from the camera.
     static constexpr float LEFT_BEHIND = 0.1f;
     static constexpr float MOVE_SETTLE = 0.05f;
+    static constexpr float BURST_AHEAD = 1;
     static constexpr float TRAY_FLIGHT_TIME = 0.5f;
     static constexpr float TRAY_OFFSET_X = 0.31f;
     static constexpr float TRAY_OFFSET_Y = 0.21f;

@@ -53,6 +53,7 @@ void UIController::OnDestroy() {
 
 void UIController::OnSetup(board::Mahjong& mahjong, bool sameScene, std::function<void(bool)> callback) {
     if (auto* blocker = scene.blocker.Get()) blocker->SetActive(true);
+    ++state.game;
     state.mahjong = &mahjong;
     state.isOnZooming = false;
     state.isReviveShowed = false;
@@ -83,7 +84,10 @@ void UIController::OnUpdateBabyBirdMission(TilePos tilePos) {
     TileUI* view = GetTileByPos(tilePos);
     if (!view) return;
     ++state.tileOnAnimation;
-    view->PlayBabyBird([this] { --state.tileOnAnimation; });
+    const int game = state.game;
+    view->PlayBabyBird([this, game] {
+        if (state.game == game) --state.tileOnAnimation;
+    });
 }
 
 void UIController::OnUseHint(TilePos tilePos, TilePos tile2Pos) { boosters->OnUseHint(tilePos, tile2Pos); }
@@ -110,6 +114,8 @@ void UIController::Reset() {
     for (const auto& held : state.tiles)
         if (TileUI* view = held.Get(); view && !view->IsPrepared()) view->Matched();
     state.tiles.clear();
+    ++state.game;
+    state.isEnterAnimationOn = false;
     state.mahjong = nullptr;
     state.selectedTile = {};
 }

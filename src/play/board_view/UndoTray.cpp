@@ -113,7 +113,14 @@ void UndoTray::Undo() {
 }
 
 engine::Routine UndoTray::CoUndoAfterFlights() {
-    while (s.tileOnAnimation > 0) co_await engine::NextFrame();
+    const int game = s.game;
+    while (s.tileOnAnimation > 0) {
+        co_await engine::NextFrame();
+        if (s.game != game) {
+            s.waitingUndos = 0;
+            co_return;
+        }
+    }
     while (s.waitingUndos > 0) {
         --s.waitingUndos;
         UndoNow();

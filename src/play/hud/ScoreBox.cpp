@@ -14,7 +14,8 @@ namespace {
 
 // World units per canvas unit of type, so that the label reads like the HUD's numbers.
 constexpr float TYPE_UNITS = 1.f / 96;
-constexpr float FONT_SIZE = 96 * TYPE_UNITS;
+constexpr float FONT_SIZE = 128 * TYPE_UNITS;
+constexpr float OUTLINE = 8 * TYPE_UNITS;
 
 }  // namespace
 
@@ -67,7 +68,7 @@ engine::Object& BuildScoreBox(engine::Object* parent) {
     textObject.SetLayer(object.Layer());
     auto& text = textObject.Add<engine::TextRenderer>();
     text.SetFontSize(FONT_SIZE);
-    text.SetOutline(engine::Rgba8(120, 50, 0), skin::OUTLINE_WIDTH * TYPE_UNITS * 1.5f);
+    text.SetOutline(engine::Rgba8(120, 50, 0), OUTLINE);
     text.SetColor(ScoreBox::TEXT_COLOR);
     text.SetEnabled(false);
     auto& box = object.Add<ScoreBox>();

@@ -2,6 +2,8 @@
 
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
+#include "core/screens/Scene.h"
+#include "play/board_view/UIController.h"
 
 namespace play_routes {
 
@@ -19,6 +21,26 @@ int PackageCount() {
     return root ? static_cast<int>(root->packages.size()) : 0;
 }
 
-void ClearGoalViews() {}
+void ClearGoalViews() {
+    if (UIController* board = UIController::Instance()) board->ClearMission();
+}
+
+namespace {
+bool Cached(const std::vector<std::pair<std::string, engine::ObjectRef>>& cache, const char* name) {
+    for (const auto& [cached, ref] : cache)
+        if (cached == name && ref) return true;
+    return false;
+}
+}  // namespace
+
+bool HasScreen(const char* name) {
+    Korvane::Scene::Init();
+    return Cached(Korvane::SceneState::Get().sceneCache, name);
+}
+
+bool HasPopup(const char* name) {
+    Korvane::Scene::Init();
+    return Cached(Korvane::SceneState::Get().popupCache, name);
+}
 
 }  // namespace play_routes

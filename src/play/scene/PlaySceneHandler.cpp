@@ -62,20 +62,6 @@ std::string ResultText(const engine::Any& result) {
     return {};
 }
 
-bool PopupExists(const std::string& name) {
-    Korvane::Scene::Init();
-    for (const auto& [popup, ref] : Korvane::SceneState::Get().popupCache)
-        if (popup == name && ref) return true;
-    return false;
-}
-
-bool ScreenExists(const std::string& name) {
-    Korvane::Scene::Init();
-    for (const auto& [screen, ref] : Korvane::SceneState::Get().sceneCache)
-        if (screen == name && ref) return true;
-    return false;
-}
-
 Data::Package* PackageAt(int pack) {
     Data::DataRoot* root = DataContainer::Root();
     if (!root || pack < 0 || pack >= static_cast<int>(root->packages.size())) return nullptr;
@@ -105,8 +91,10 @@ void PlaySceneHandler::Awake() {
             if (UIController* board = handler->controller.Get()) board->StopTimer();
     });
     popupsClosed = signals.popupStackEmptied.Connect([self] {
-        if (PlaySceneHandler* handler = self.Get())
-            if (UIController* board = handler->controller.Get()) board->Resume();
+        PlaySceneHandler* handler = self.Get();
+        // A board left loaded behind another screen waits for its screen.
+        if (!handler || !handler->GetObject().ActiveInHierarchy()) return;
+        if (UIController* board = handler->controller.Get()) board->Resume();
     });
 }
 
@@ -513,7 +501,7 @@ bool PlaySceneHandler::PayForBooster(int kind) {
 
 // The shop; while the game has none, the coins-for-a-video popup stands in for it.
 void PlaySceneHandler::OpenShop() {
-    Korvane::Scene::ShowPopup(PopupExists(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
+    Korvane::Scene::ShowPopup(play_routes::HasPopup(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
 }
 
 void PlaySceneHandler::OnShop() {
@@ -603,7 +591,7 @@ void PlaySceneHandler::OnCloseFailPopup(const engine::Any& result) {
     } else if (choice == FailPopupHandler::CLOSE && isDaily) {
         ExitToDaily();
     } else if (choice == FailPopupHandler::CLOSE) {
-        if (!ScreenExists(play_routes::LEVEL_SCENE)) {
+        if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
             // Without a level list to go back to, the player tries the level again.
             RestartGame();
             return;
@@ -629,7 +617,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
         profile->CurLevel = nextLevel;
     }
     GameStatics::Get().ChapterSelect = nextPack;
-    if (!ScreenExists(play_routes::LEVEL_SCENE)) {
+    if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
         // Without a level list, leaving a cleared level plays the one the list would open.
         play_routes::ClearGoalViews();
         Korvane::Scene::ChangeTo(SCENE_NAME, engine::Params{nextPack, nextLevel});
@@ -642,7 +630,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
 }
 
 void PlaySceneHandler::ExitToDaily() {
-    if (ScreenExists(play_routes::DAILY_SCENE)) {
+    if (play_routes::HasScreen(play_routes::DAILY_SCENE)) {
         Korvane::Scene::ChangeTo(play_routes::DAILY_SCENE, engine::Params{DAILY_FROM_PLAY, pack, level});
         return;
     }

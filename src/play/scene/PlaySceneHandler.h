@@ -47,8 +47,6 @@ public:
     static constexpr const char* NEED_COIN_POPUP = "NeedCoinPopup";
     static constexpr const char* PURCHASE_ITEM_POPUP = "PurchaseItemPopup";
     static constexpr const char* MUSIC = "ingame";
-    // The fade to black before a start.
-    static constexpr float START_FADE_SECONDS = 0.2f;
     // The origin code "PLAY" of the daily scene.
     static constexpr int DAILY_FROM_PLAY = 2;
     // The start runs one step a frame.

@@ -31,8 +31,10 @@
 namespace {
 
 // Cameras of the screen, back to front; "cam", the screen's own, is the front one, so that popups open
-// above all of them.
+// above all of them. The bar lies under the board's camera, so that the undo tray riding in it and the
+// pairs flying down to it are drawn over its plate.
 constexpr float BACKGROUND_DEPTH = 1;
+constexpr float BAR_DEPTH = 1.5f;
 constexpr float BOARD_DEPTH = 2;
 constexpr float HUD_DEPTH = 3;
 constexpr float OVERLAY_DEPTH = 4;
@@ -46,6 +48,8 @@ constexpr float PLATE_INSET = 6;
 constexpr float PLATE_LIFT = 14;  // the plate's rim reaches over the screen's top edge
 constexpr float TOP_MARGIN = 10;
 constexpr float SIDE_MARGIN = 30;
+// The head's content keeps the portrait width on wider windows, centred; only its plate spans them.
+constexpr float CONTENT_WIDTH = 1080 - 2 * SIDE_MARGIN;
 constexpr float ROW_HEIGHT = 120;
 constexpr float LINE_GAP = 0;
 constexpr float LINE_HEIGHT = 44;
@@ -123,7 +127,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
                    {-2 * PLATE_INSET, PlaySceneView::HUD_HEIGHT + PLATE_LIFT});
 
     auto& row = engine::MakeRect(top, "Row");
-    row.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN}, {-2 * SIDE_MARGIN, ROW_HEIGHT});
+    row.Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -TOP_MARGIN}, {CONTENT_WIDTH, ROW_HEIGHT});
     engine::Object& line = row.GetObject();
 
     TouchItem& pause = IconButton(line, "PauseButton", "Pause", skin::ButtonColour::Blue, BUTTON_SIZE,
@@ -161,7 +165,7 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
 
     // The second row: the title, and the coins held.
     auto& second = engine::MakeRect(top, "Line");
-    second.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -TOP_MARGIN - ROW_HEIGHT - LINE_GAP}, {-2 * SIDE_MARGIN, LINE_HEIGHT});
+    second.Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -TOP_MARGIN - ROW_HEIGHT - LINE_GAP}, {CONTENT_WIDTH, LINE_HEIGHT});
     auto title = engine::MakeLabel(second.GetObject(), "Title", "", skin::TEXT_SMALL);
     title.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-COUNTER_WIDTH / 2, 0}, {-COUNTER_WIDTH - GAP, 0});
     skin::StyleText(title.text, skin::TEXT_SMALL, skin::BROWN);
@@ -181,6 +185,14 @@ void BuildHead(engine::Object& canvas, PlaySceneHandler& handler, UIController& 
     skin::StyleText(amount.text, skin::TEXT_SMALL, skin::WHITE, skin::BROWN);
     Front(amount.object);
     amount.object.Add<CoinCount>();
+}
+
+engine::Object& FittedCanvas(engine::Object& root, const char* name, const char* cameraName, float depth) {
+    engine::Object& canvasObject = root.GetWorld().CreateObject(name, &root);
+    engine::Camera& camera = MakeCamera(root, cameraName, depth, canvasObject);
+    canvasObject.Add<engine::Canvas>().SetCamera(&camera);
+    canvasObject.Add<CanvasFit>();
+    return canvasObject;
 }
 
 PlayOverlayHandler& BuildOverlay(engine::Object& overlayRoot) {
@@ -230,18 +242,15 @@ PlaySceneView BuildPlayScene(engine::Object& gameSceneRoot) {
     board.scene.bgChanger = &changer;
     board.scene.tutorialBlocker = world.CreateObject("TutorialBlocker", &boardTile).Ref();
 
-    // The head and the bar, on a canvas fitted to any window.
-    engine::Object& canvasObject = world.CreateObject("Canvas", &root);
-    engine::Camera& hudCamera = MakeCamera(root, "cam", HUD_DEPTH, canvasObject);
-    auto& canvas = canvasObject.Add<engine::Canvas>();
-    canvas.SetCamera(&hudCamera);
-    canvasObject.Add<CanvasFit>();
-    handler.cam = &hudCamera;
-    BuildHead(canvasObject, handler, board, view);
+    // The head and the bar, each on a canvas fitted to any window.
+    engine::Object& headCanvas = FittedCanvas(root, "Canvas", "cam", HUD_DEPTH);
+    handler.cam = Korvane::Scene::GetCamera(&root);
+    BuildHead(headCanvas, handler, board, view);
+    engine::Object& barCanvas = FittedCanvas(root, "BarCanvas", "barCam", BAR_DEPTH);
     BotButtonActions actions{OnHandler(self, [](PlaySceneHandler& at) { at.OnClickUndo(); }),
                              OnHandler(self, [](PlaySceneHandler& at) { at.OnClickHint(); }),
                              OnHandler(self, [](PlaySceneHandler& at) { at.OnClickShuffle(); })};
-    BotButtonManager& bar = BotButtonView::Build(canvasObject, actions);
+    BotButtonManager& bar = BotButtonView::Build(barCanvas, actions);
     view.bar = &bar;
     view.barRect = bar._rect;
     // The undo tray rides in the bar, beside the undo button.

@@ -1,11 +1,14 @@
-// What the play scene looks like: the screen "PlayScene" under the main scene's "GameScene" root, with
-//   cam              the board's camera (world units, fit to the visible area)
-//   Background       the current theme's scenery (PlaySceneBackgroundChanger)
-//   BoardTile        the board, the undo tray and the board view (UIController)
-//   Hud              the canvas: title, pause, goals, star bar, combo dial, score at the top; the bar below
-// and the overlay "PlayOverlay" under "UIOverlay". Every control has a name: "PauseButton", "UndoButton",
-// "HintButton", "ShuffleButton", "HomeButton", "DailyButton" (only while "DailyScene" exists), "AdsButton",
-// "ShopButton" (only while "StorePopup" exists).
+// What the play scene looks like: the screen "PlayScene" under the main scene's "GameScene" root. Its
+// cameras, back to front:
+//   bgCam      Background   the current theme's scenery (PlaySceneBackgroundChanger), which also takes
+//                           the taps that miss everything else
+//   barCam     BarCanvas    the bottom bar, with the undo tray riding at its left end
+//   boardCam   BoardTile    the board and its view (UIController), drawn over the bar's plate
+//   cam        Canvas       the head: pause, combo dial, clock, star bar and video on a cream plate, the
+//                           title and the coins held under them
+// and the overlay "PlayOverlay" under "UIOverlay", whose camera is above them all. Every control has a
+// name: "PauseButton", "AdsButton", "UndoButton", "HintButton", "ShuffleButton", "HomeButton" and
+// "DailyButton" (shown only while the game has a "DailyScene").
 //
 // Layout: the head takes the top HUD_HEIGHT canvas units and the raised bar the bottom
 // BotButtonView::HEIGHT, so that the board, fitted into 70 % of the height less the banner and centred,

@@ -20,7 +20,8 @@ TEST_F(BoardBoostersTest, AHintShowsAFreePairAndSaysWhenItCannot) {
     EXPECT_TRUE(controller->CanHint());
     EXPECT_TRUE(controller->Hint(true));
     EXPECT_EQ(model->HintUsed, 1);
-    test.Advance(0.6s);
+    // The marker comes when the wobble has ended.
+    test.Advance(0.8s);
     for (int x : {0, 4}) {
         EXPECT_TRUE(View(x, 0, 0)->IsHintOn());
         EXPECT_TRUE(View(x, 0, 0)->HasHintMarker());

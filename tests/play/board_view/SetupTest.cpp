@@ -92,5 +92,21 @@ TEST_F(SetupTest, ZoomRefitsAsTheBoardShrinksAndLeavesASmallChangeAlone) {
     EXPECT_EQ(controller->scene.boardRoot->LocalPosition(), controller->GetCurrentLevelCenter(-1));
 }
 
+TEST_F(SetupTest, AGameForgottenMidShuffleLeavesTheNextOneAlone) {
+    // No free pair: the board reshuffles itself after its entrance, and is forgotten at once.
+    StartMade({{1, 0, 0, 1}, {2, 0, 0, 0}, {2, 4, 0, 1}, {1, 4, 0, 0}});
+    ASSERT_TRUE(model->IsShuffleOn);
+    StartMade({{3, 0, 0, 0}, {3, 4, 0, 0}, {5, 10, 0, 1}, {6, 10, 0, 0}});
+    std::vector<int> faces;
+    for (const auto& tile : model->Tiles()) faces.push_back(tile->ImageIndex());
+    test.Advance(2s);
+    std::vector<int> after;
+    for (const auto& tile : model->Tiles()) after.push_back(tile->ImageIndex());
+    EXPECT_EQ(after, faces);
+    EXPECT_FALSE(model->IsShuffleOn);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(controller->State().tileOnAnimation, 0);
+}
+
 }  // namespace
 }  // namespace board_view_test

@@ -19,8 +19,9 @@ struct Shape {
     int width, height;
 };
 constexpr Shape SHAPES[] = {{"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"3:4", 1440, 1920}};
-// The board view lays its tiles out and fits them in its first set-up steps.
-constexpr int LAID_FRAMES = 3;
+// The board view lays its tiles out and fits them in its first set-up steps, and hands the board back to
+// its model a few frames later; a board is not taken away before that.
+constexpr int LAID_FRAMES = 8;
 
 // The rectangle's lower and upper edge in world units.
 std::pair<float, float> WorldSpan(const engine::RectTransform& rect) {

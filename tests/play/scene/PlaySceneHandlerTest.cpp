@@ -116,6 +116,7 @@ TEST_F(PlaySceneTest, AnEndlessRunResumedKeepsItsScoreTrayAndClock) {
     EXPECT_TRUE(GameStatics::Get().IsTimeGame);
     EXPECT_TRUE(Game()->CurrentLevel().Continued());
     EXPECT_EQ(Save().tileMatcheds, 12);
+    EXPECT_EQ(Save().timeAmount, 95);
     EXPECT_EQ(Save().undo_steps, before.undo_steps);
     EXPECT_EQ(Board().EndlessScore(), 12);
 }
