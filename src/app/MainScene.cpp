@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/daily/DailySceneView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
@@ -18,6 +19,7 @@
 #include "meta/packages/PackageItem.h"
 #include "meta/packages/PackageSceneHandler.h"
 #include "meta/packages/PackageSceneView.h"
+#include "meta/reward/DailyRewardView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
@@ -102,6 +104,7 @@ void BuildMainScene(engine::World& world) {
     BuildMainMenuScene(screens);
     BuildPackageScene(screens);
     BuildLevelScene(screens);
+    BuildDailyScene(screens);
     BuildMenuOverlay(overlays);
     MakeLevelEndPopups();
     MakeSmallLevelPopups();
@@ -110,6 +113,8 @@ void BuildMainScene(engine::World& world) {
     MakeSettingsAndDialogs();
     MakePackageLockPopup();
     MakePackageClearPopup();
+    MakeDailyGameHelpPopup();
+    MakeDailyRewardPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
