@@ -7,6 +7,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/tween/Tweens.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
@@ -56,7 +57,8 @@ bool Bot::WaitForPopup(std::string_view name, double seconds) {
 bool Bot::BoardTakesTaps() const {
     PlaySceneHandler* scene = PlaySceneHandler::Instance();
     UIController* board = Board();
-    if (!scene || scene->IsStarting() || !board || Korvane::Scene::IsPopupOpen() || Korvane::Scene::IsLocked())
+    if (!scene || scene->IsStarting() || !board || Korvane::Scene::IsPopupOpen() || Korvane::Scene::IsPopupClosing() ||
+        Korvane::Scene::IsLocked())
         return false;
     const BoardState& state = board->State();
     if (state.isEnterAnimationOn || board->Model()->State() != board::GameState::PLAY || board->Model()->IsShuffleOn)
@@ -91,6 +93,8 @@ std::optional<glm::vec2> Bot::PixelOf(const board::Tile& tile) const {
     TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(tile), true);
     if (!view) return std::nullopt;
     const engine::Object& object = view->GetObject();
+    // A tile still moving into place is not tapped: the finger would come up beside it.
+    if (test.World().Service<engine::Tweens>().IsTweeningTarget(&object)) return std::nullopt;
     const auto pixel = driver.CentreOnScreen(object);
     if (!pixel) return std::nullopt;
     const auto hit = const_cast<Driver&>(driver).GetInput().Router().HitTest(*pixel);
@@ -106,6 +110,7 @@ bool Bot::TapTile(const board::Tile& tile) {
 }
 
 bool Bot::MatchPair() {
+    WaitUntil([&] { return BoardTakesTaps() && FreePair(); }, PAIR_GONE_SECONDS);
     const auto pair = FreePair();
     if (!pair) return false;
     if (!TapTile(*(*pair)[0])) return false;

@@ -49,7 +49,7 @@ public:
     // The eyes. Free tiles of the running game and a free pair of alike ones (none when there is none).
     std::vector<TilePtr> FreeTiles() const;
     std::optional<Pair> FreePair() const;
-    // Where a tile's view stands on screen, if it has a view that a tap there would reach.
+    // Where a tile's view stands on screen, if it stands still and a tap there would reach it.
     std::optional<glm::vec2> PixelOf(const board::Tile& tile) const;
 
     // The hands. Press a control by name; tap a tile's view (false when no tap could reach it).

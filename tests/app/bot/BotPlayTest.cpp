@@ -95,11 +95,11 @@ TEST(BotPlay, AFirstStartClosesTheTutorialClearsTheFirstLevelIsPaidAndClearsTheN
 
     ASSERT_EQ(bot.PlayToEnd(), Ending::Cleared) << "level 0 0 at " << bot.Seconds() << " s";
     ASSERT_TRUE(bot.WaitForPopup(PlaySceneHandler::CLEAR_POPUP));
-    bot.WaitUntil([] { return false; }, 6);  // the stars play and the coins are counted in
-    EXPECT_GT(CoinManager::Amount(), coins) << "the clear popup paid nothing";
+    bot.WaitUntil([] { return false; }, 6);  // the stars play
     ASSERT_TRUE(bot.Press("Next"));
 
     ASSERT_TRUE(bot.WaitForBoard()) << "the second level does not take taps";
+    EXPECT_GT(CoinManager::Amount(), coins) << "the clear popup paid nothing";
     EXPECT_EQ(Level(), "0 1");
     EXPECT_EQ(bot.PlayToEnd(), Ending::Cleared) << "level 0 1 at " << bot.Seconds() << " s";
 }
@@ -109,7 +109,6 @@ TEST(BotPlay, UndoBringsThePairBackAndShufflePaidFromStockLeavesAPair) {
     Bot bot(test);
     ASSERT_NO_FATAL_FAILURE(FirstStart(bot));
     const std::vector<Seen> before = OnBoard();
-
     ASSERT_TRUE(bot.MatchPair());
     ASSERT_TRUE(bot.MatchPair());
     ASSERT_TRUE(bot.WaitUntil([] { return TraySteps() == 2; }, 3));
@@ -128,6 +127,8 @@ TEST(BotPlay, UndoBringsThePairBackAndShufflePaidFromStockLeavesAPair) {
     const int shuffles = DataGameSave::data()->CountShuffle();
     ASSERT_GT(shuffles, 0) << "a new player has shuffles in stock";
     const int coins = CoinManager::Amount();
+    // The shuffle waits for no tween of the board: the undone pair slides back first.
+    ASSERT_TRUE(bot.WaitUntil([] { return !UIController::Instance()->IsBoardAnimating(); }, 5));
     ASSERT_TRUE(bot.Press("ShuffleButton"));
     ASSERT_TRUE(bot.WaitForBoard(10)) << "the shuffle never ended";
     bot.WaitUntil([] { return !UIController::Instance()->IsBoardAnimating(); }, 3);
@@ -167,6 +168,11 @@ TEST(BotPlay, ABoardLeftWithOneFreeTileAmongThreeFailsAndTheRetryStartsTheLevelA
     bot.Boot();
     ASSERT_TRUE(bot.WaitForPopup(PlaySceneHandler::FAIL_POPUP, 20)) << "the stalled board did not fail";
     EXPECT_EQ(Level(), "0 2");
+    // A first failure brings a free booster over the fail popup.
+    ASSERT_TRUE(bot.WaitForPopup("FreeItemPopup", 3));
+    ASSERT_TRUE(bot.Press("Claim"));
+    ASSERT_TRUE(bot.WaitUntil([] { return !Scene::IsPopupOpen("FreeItemPopup") && !Scene::IsPopupClosing(); }, 3));
+    ASSERT_TRUE(Scene::IsPopupOpen(PlaySceneHandler::FAIL_POPUP));
     ASSERT_TRUE(bot.Press("Retry"));
     ASSERT_TRUE(bot.WaitForBoard());
     EXPECT_EQ(Level(), "0 2");
@@ -182,8 +188,11 @@ TEST(BotPlay, TheEndlessModeFromTheHomePopupRunsOutIsRevivedByAVideoAndPlaysOn) 
     ASSERT_NO_FATAL_FAILURE(FirstStart(bot));
     ASSERT_TRUE(bot.Press("HomeButton"));
     ASSERT_TRUE(bot.WaitForPopup("LevelPopup"));
+    const board::Mahjong* level = PlaySceneHandler::CurrentGame();
     ASSERT_TRUE(bot.Press("MenuEndless"));
-    ASSERT_TRUE(bot.WaitUntil([] { return GameStatics::Get().IsTimeGame; }, 5)) << "no endless game";
+    ASSERT_TRUE(
+        bot.WaitUntil([&] { return GameStatics::Get().IsTimeGame && PlaySceneHandler::CurrentGame() != level; }, 5))
+        << "no endless game";
     ASSERT_TRUE(bot.WaitForBoard());
     ASSERT_TRUE(bot.MatchPair());  // the clock runs from the first tap
     const int start = UIController::Instance()->GetRemainTime();
