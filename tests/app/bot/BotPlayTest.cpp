@@ -311,6 +311,12 @@ TEST(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
         test.Restart();
         WriteSave(test, LevelSave(played.pack, played.level, played.daily));
         bot.Boot();
+        // The first level of the first package is the one the tutorial opens over.
+        bot.WaitUntil([&] { return bot.BoardTakesTaps() || Scene::IsPopupOpen("TutorialPopup"); }, 20);
+        if (Scene::IsPopupOpen("TutorialPopup")) {
+            ASSERT_TRUE(bot.WaitForPopup("TutorialPopup"));
+            ASSERT_TRUE(bot.Press("LetsPlay"));
+        }
         ASSERT_TRUE(bot.WaitForBoard(20)) << "the level does not reach a board";
         EXPECT_EQ(Level(), fmt::format("{} {}", played.pack, played.level));
         const Ending ending = bot.PlayToEnd();
