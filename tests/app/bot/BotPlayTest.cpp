@@ -228,6 +228,7 @@ void CopyFolder(const std::filesystem::path& from, const std::filesystem::path& 
 TEST(BotKill, AKillAtAnyFrameOfAMatchResumesTheBoardOfThatMomentOrTheMoveBefore) {
     constexpr int FRAMES = 70;
     constexpr int FINISH_EVERY = 10;
+    int resumedAfterTheMove = 0;
     for (int k = 0; k < FRAMES; ++k) {
         SCOPED_TRACE(fmt::format("killed at frame {}", k));
         TestWorld test;
@@ -273,10 +274,13 @@ TEST(BotKill, AKillAtAnyFrameOfAMatchResumesTheBoardOfThatMomentOrTheMoveBefore)
             "{} tiles on the board and {} in the tray; before the move {} and {}, after it {} and {}", now.size(),
             tray.size(), before.size(), trayBefore.size(), after.size(), trayAfter.size());
         if (::testing::Test::HasFailure()) return;
+        resumedAfterTheMove += atAfter ? 1 : 0;
         if (k % FINISH_EVERY == 0 || k == FRAMES - 1) {
             EXPECT_EQ(bot.PlayToEnd(), Ending::Cleared) << "the resumed level cannot be finished";
         }
     }
+    EXPECT_GT(resumedAfterTheMove, 0) << "no kill after the pair was matched kept the match";
+    fmt::print("bot: {} of {} launches resumed after the move\n", resumedAfterTheMove, FRAMES);
 }
 
 // Every package level and every daily level with LUMORA_BOT_LEVELS=all, else the first level of each
