@@ -166,7 +166,8 @@ def face_list(layout):
 def level_record(key, index, layout, daily, pack):
     time, stars, _ = row_for(pack, len(layout.tiles))
     tile_set = face_list(layout)
-    return {"key": key, "index": index, "time": time, "missionTypes": [TIME_GOAL], "missionAmounts": [time],
+    # "time" is the best time left of a run of the game, which starts with none; the clock is the goal.
+    return {"key": key, "index": index, "time": 0, "missionTypes": [TIME_GOAL], "missionAmounts": [time],
             "starScores": stars, "tileSet": tile_set, "spTileSet": [not tile_set, not tile_set],
             "tiles": tile_strings(layout, daily)}
 

@@ -44,11 +44,8 @@ namespace {
 using engine::Object;
 using engine::World;
 
-constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
 constexpr int COINS = 1250;
-constexpr float FACE_W = 1.34f;
-constexpr float FACE_H = 2.08f;
 
 struct Setup {
     StoreCatalogue catalogue;
@@ -74,23 +71,7 @@ Object& Scene(World& world, const Setup& setup = {}) {
     if (setup.profile) setup.profile(*DataGameSave::data());
     Korvane::Wallet::Gain("coin", COINS, "");
 
-    Object& play = gallery::MainSceneWithPlayScene(world);
-    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
-    camera.SetMode(engine::ScaleMode::FitVisible);
-    camera.SetFillsWindow(true);
-    camera.SetClear(true, engine::Rgba8(30, 60, 40));
-    camera.SetRoot(&play);
-    auto& background = world.CreateObject("bg", &play).Add<engine::SpriteRenderer>();
-    background.SetSprite("Background0/bg");
-    background.SetNativeSize(UNITS_PER_PIXEL);
-    background.GetObject().SetLocalPosition({0, 0, 5});
-    for (int n = 0; n < 15; ++n) {
-        Object& tile = world.CreateObject("tile", &play);
-        tile.SetLocalPosition({(n % 5 - 2) * FACE_W, 2.5f - (n / 5) * FACE_H, -0.01f * n});
-        auto& sprite = tile.Add<engine::SpriteRenderer>();
-        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + (n * 7) % 42));
-        sprite.SetNativeSize(UNITS_PER_PIXEL);
-    }
+    Object& play = gallery::PlaySceneBehind(world, 3);
     MakeStorePopup(setup.catalogue);
     MakeSuccessPopup();
     MakeSettingsAndDialogs();

@@ -42,7 +42,6 @@ namespace {
 using engine::Object;
 using engine::World;
 
-constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 constexpr int OPEN_AFTER_FRAMES = 3;
 constexpr int TURN_AFTER_FRAMES = 36;
 constexpr int SCORE_BOX_AFTER_FRAMES = 62;
@@ -54,23 +53,7 @@ constexpr float PAUSE_ROOM = 170;
 
 // The play scene behind: its background and a few rows of tiles, and its camera.
 Object& PlayBehind(World& world) {
-    Object& play = gallery::MainSceneWithPlayScene(world);
-    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
-    camera.SetMode(engine::ScaleMode::FitVisible);
-    camera.SetFillsWindow(true);
-    camera.SetClear(true, engine::Rgba8(30, 60, 40));
-    camera.SetRoot(&play);
-    auto& background = world.CreateObject("bg", &play).Add<engine::SpriteRenderer>();
-    background.SetSprite("Background0/bg");
-    background.SetNativeSize(UNITS_PER_PIXEL);
-    background.GetObject().SetLocalPosition({0, 0, 5});
-    for (int n = 0; n < 20; ++n) {
-        Object& tile = world.CreateObject("tile", &play);
-        tile.SetLocalPosition({(n % 5 - 2) * FACE_W, 3 - (n / 5) * FACE_H, -0.01f * n});
-        auto& sprite = tile.Add<engine::SpriteRenderer>();
-        sprite.SetSprite("Tiles0/tile_" + std::to_string(1 + (n * 7) % 42));
-        sprite.SetNativeSize(UNITS_PER_PIXEL);
-    }
+    Object& play = gallery::PlaySceneBehind(world, 4);
     Korvane::Scene::ChangeTo("PlayScene");
     return play;
 }

@@ -73,7 +73,7 @@ void PlatformContext::OnApplicationPause(bool paused) {
     Debugger::Log(
         fmt::format("PlatformContext::OnApplicationPause {} recoverPoint {}", paused ? "True" : "False", recoverPoint));
     if (paused) {
-        Stored().SetString(KEY_LAST_PLAYED, FormatMoment(Now()));
+        StoreLastPlayed();
         if (recoverPoint.empty()) GetObject().Broadcast("OnGamePause", engine::Any(true), engine::Delivery::Optional);
         return;
     }
@@ -86,8 +86,10 @@ void PlatformContext::OnApplicationPause(bool paused) {
 
 void PlatformContext::OnApplicationQuit() {
     Debugger::Log("PlatformContext::OnApplicationQuit recoverPoint " + recoverPoint);
-    Stored().SetString(KEY_LAST_PLAYED, FormatMoment(Now()));
+    StoreLastPlayed();
 }
+
+void PlatformContext::StoreLastPlayed() { Stored().SetString(KEY_LAST_PLAYED, FormatMoment(Now())); }
 
 engine::Routine PlatformContext::coRecordFPS() {
     engine::Time& time = GetWorld().GetTime();

@@ -60,6 +60,8 @@ public:
 
     // Sets `installed` to now and stores it (saved with the next save of the stored settings).
     void UpdateInstalledDay();
+    // Stores now as the last moment played, which also ends the first run for the next start.
+    void StoreLastPlayed();
 
     engine::Routine coRecordFPS();
     engine::Routine coEchoInput();

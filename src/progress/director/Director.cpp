@@ -89,6 +89,9 @@ void Director::Start() {
     Data::DataRoot* root = DataContainer::Root();
     if (platform && platform->isFirstRun && root) {
         SetupPackagesFirstRun();
+        // Written with the setup, so that a first run cut short does not close the levels it opened again.
+        platform->StoreLastPlayed();
+        GetWorld().Service<engine::Settings>().Save();
         auto& record = root->gameData.record();
         if (record.lastUpdateVersion && *record.lastUpdateVersion == "Installed") {
             record.lastUpdateVersion = Korvane::NativeInterface::GetBundleVersion();

@@ -1,6 +1,8 @@
 #include "play/board_view/BoardViewFixture.h"
 
 #include "core/GameStatics.h"
+#include "data/profile/DataGameSave.h"
+#include "services/ads/AdManager.h"
 
 namespace board_view_test {
 namespace {
@@ -101,6 +103,30 @@ TEST_F(EndlessModeTest, AResumedRunKeepsItsScoreAndTray) {
     EXPECT_EQ(ViewsInTray(), 4);
     EXPECT_EQ(Save().undo_steps.size(), 4u);
     EXPECT_EQ(ViewsOnBoard(), onBoard);
+}
+
+TEST_F(EndlessModeTest, WithAVideoReadyTheReviveIsOfferedOnceAGame) {
+    engine::World& world = test.World();
+    DataGameSave::CheckInit();
+    world.CreateObject("Ads").Add<AdManager>();
+    engine::Object& revive = world.CreateObject("RevivePopup", world.FindObject("PopupWnd"));
+    revive.Add<QuietPopup>();
+    world.CreateObject("cam", &revive).Add<engine::Camera>();
+    Korvane::Scene::RegistPopup(revive);
+    test.Frames(3);
+    ASSERT_TRUE(AdManager::Instance()->IsRewardedVideoAvailable());
+    StartMade(Grid(2));
+    controller->OnTimerOn();
+    test.Advance(1s);
+    EXPECT_TRUE(Korvane::Scene::IsPopupOpen("RevivePopup"));
+    // The popup started a video: the run goes on.
+    ASSERT_TRUE(Korvane::Scene::ClosePopup("RevivePopup", true));
+    test.Advance(1s);
+    EXPECT_TRUE(endings.empty());
+    controller->OnTimerOn();
+    test.Advance(1s);
+    EXPECT_FALSE(Korvane::Scene::IsPopupOpen("RevivePopup"));
+    EXPECT_EQ(endings, (std::vector<GameState>{GameState::WIN}));
 }
 
 }  // namespace

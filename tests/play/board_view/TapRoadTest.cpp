@@ -2,6 +2,8 @@
 
 #include "play/board_view/TapRoad.h"
 
+#include <algorithm>
+
 namespace board_view_test {
 namespace {
 
@@ -155,6 +157,26 @@ TEST_F(TapRoadTest, ASelectionMadeJustAfterAMatchIsDroppedWithIt) {
     test.Advance(0.4s);
     EXPECT_FALSE(View(20, 0, 0)->IsSelected());
     EXPECT_FALSE(controller->State().selectedTile);
+}
+
+TEST_F(TapRoadTest, TheFirstLevelIsClearedPairByPairThroughRealTaps) {
+    Start(0, 0);
+    // As the play scene does, a stall hands the board back to play; the board reshuffles it.
+    auto handBack = controller->onGameOver.Connect([this](GameState state) {
+        if (state == GameState::STUCK || state == GameState::LOSE) model->ResumeGame();
+    });
+    auto over = [this] {
+        return std::find(endings.begin(), endings.end(), GameState::WIN) != endings.end() ||
+               std::find(endings.begin(), endings.end(), GameState::FAIL) != endings.end();
+    };
+    for (int turn = 0; turn < 60 && !over(); ++turn) {
+        if (model->GetMatchablePairCount() > 0) TapFreePair();
+        test.Advance(1.3s);
+    }
+    EXPECT_EQ(endings.back(), GameState::WIN);
+    EXPECT_EQ(std::count(endings.begin(), endings.end(), GameState::WIN), 1);
+    EXPECT_TRUE(model->IsAllTileMatched());
+    EXPECT_EQ(ViewsInTray(), model->CurrentLevel().TotalTileCount());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/platform/Context.h"
+#include "core/platform/PlatformContext.h"
 #include "core/screens/Handlers.h"
 #include "core/screens/Scene.h"
 #include "data/config/DataConfig.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "progress/director/Director.h"
 #include "progress/gifts/GiftManager.h"
@@ -86,6 +88,21 @@ TEST_F(DirectorTest, TheFirstRunOpensPackageZeroLevelZeroWithTheTutorialOnce) {
     EXPECT_EQ(GiftManager::ActiveGifts().size(), root->packages.size());
     Restart();
     EXPECT_EQ(heard, (std::vector<std::string>{"PlayScene 0 0"}));
+}
+
+// Killed without a pause or a quit: the next start is no first run, and what the first one opened stays open.
+TEST_F(DirectorTest, AFirstRunCutShortDoesNotCloseTheLevelsItOpened) {
+    Data::DataRoot* root = DataContainer::Root();
+    root->packages[0].levels[5].record().isOpened = true;
+    root->packages[0].levels[5].SaveContext();
+    test.World().Service<Settings>().Save();
+    test.World().Service<Files>().Flush();
+    test.Restart();
+    heard.clear();
+    Start();
+    root = DataContainer::Root();
+    EXPECT_TRUE(root->packages[0].levels[5].record().isOpened);
+    EXPECT_FALSE(Korvane::Context::Platform()->isFirstRun);
 }
 
 TEST_F(DirectorTest, ASavedBoardIsResumedAndAClearedPackageUnlocksTheNext) {

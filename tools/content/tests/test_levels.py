@@ -171,7 +171,9 @@ class Outputs(unittest.TestCase):
         record = levels.level_record("Level_0_0", 0, few, False, 0)
         self.assertEqual(record["tileSet"], levels.FRIENDLY_FACES[:6])
         self.assertEqual(record["spTileSet"], [False, False])
-        self.assertEqual(record["missionAmounts"], [record["time"]])
+        # The clock is the goal; the best time of a run starts at none.
+        self.assertGreater(record["missionAmounts"][0], 0)
+        self.assertEqual(record["time"], 0)
         few.options["faces"] = "1"
         with self.assertRaises(levels.ContentError):
             levels.level_record("Level_0_0", 0, few, False, 0)
