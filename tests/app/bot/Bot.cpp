@@ -15,6 +15,8 @@
 #include "play/scene/PlaySceneHandler.h"
 #include "play/tiles/TileUI.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace testing_support {
@@ -136,6 +138,20 @@ Bot::Ending Bot::PlayToEnd(double seconds) {
         test.Frame();
     }
     return Ending::OutOfTime;
+}
+
+std::string Bot::Situation() const {
+    const PlaySceneHandler* scene = PlaySceneHandler::Instance();
+    const engine::Object* popup = Korvane::Scene::CurrentPopup();
+    const board::Mahjong* game = PlaySceneHandler::CurrentGame();
+    std::string text =
+        fmt::format("level {}, popup {}", scene ? fmt::format("{} {}", scene->Package(), scene->LevelNumber()) : "none",
+                    popup ? popup->Name() : "none");
+    if (game)
+        text += fmt::format(", state {}, {} tiles left, {} free, {} free pairs, {} pairs a tap reaches",
+                            static_cast<int>(game->State()), game->RemainTileCount(), FreeTiles().size(),
+                            game->GetMatchablePairCount(), FreePair() ? "some" : "no");
+    return text;
 }
 
 const char* Bot::Describe(Ending ending) {

@@ -60,6 +60,9 @@ public:
     // Matches pairs until the game ends or `seconds` pass, and says how it ended.
     Ending PlayToEnd(double seconds = 600);
     static const char* Describe(Ending ending);
+    // What the player faces now, for failure messages: the level, the top popup, the game's state, the
+    // tiles left, the free tiles and free pairs.
+    std::string Situation() const;
 
     Driver& GetDriver() { return driver; }
     // Seconds of the stepped clock since the test world was made, across restarts.

@@ -326,7 +326,7 @@ TEST(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
         const Ending ending = bot.PlayToEnd();
         ++counts[ending];
         EXPECT_TRUE(ending == Ending::Cleared || ending == Ending::Failed)
-            << what << ": " << Bot::Describe(ending) << " with " << OnBoard().size() << " tiles left";
+            << what << ": " << Bot::Describe(ending) << "; " << bot.Situation();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     fmt::print(
