@@ -7,7 +7,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
-#include "engine/tween/Tweens.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
@@ -16,6 +15,8 @@
 #include "play/tiles/TileUI.h"
 
 #include <fmt/format.h>
+
+#include <glm/geometric.hpp>
 
 #include <cmath>
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int FRAMES_BETWEEN_TAPS = 2;
 constexpr int FRAMES_AFTER_PAIR = 3;
 constexpr double PAIR_GONE_SECONDS = 3;
+constexpr float STILL_PIXELS = 1;
 // Nothing to tap for this long while no ending shows: the game has stalled.
 constexpr double STALL_SECONDS = 30;
 
@@ -95,8 +97,6 @@ std::optional<glm::vec2> Bot::PixelOf(const board::Tile& tile) const {
     TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(tile), true);
     if (!view) return std::nullopt;
     const engine::Object& object = view->GetObject();
-    // A tile still moving into place is not tapped: the finger would come up beside it.
-    if (test.World().Service<engine::Tweens>().IsTweeningTarget(&object)) return std::nullopt;
     const auto pixel = driver.CentreOnScreen(object);
     if (!pixel) return std::nullopt;
     const auto hit = const_cast<Driver&>(driver).GetInput().Router().HitTest(*pixel);
@@ -105,17 +105,20 @@ std::optional<glm::vec2> Bot::PixelOf(const board::Tile& tile) const {
 }
 
 bool Bot::TapTile(const board::Tile& tile) {
+    // A tile still moving into place is not tapped: the finger would come up beside it. One that only
+    // wobbles where it stands is.
+    const auto before = PixelOf(tile);
+    test.Frame();
     const auto pixel = PixelOf(tile);
-    if (!pixel) return false;
+    if (!before || !pixel || glm::length(*pixel - *before) > STILL_PIXELS) return false;
     driver.TapAt(*pixel);
     return true;
 }
 
 bool Bot::MatchPair() {
-    WaitUntil([&] { return BoardTakesTaps() && FreePair(); }, PAIR_GONE_SECONDS);
-    const auto pair = FreePair();
-    if (!pair) return false;
-    if (!TapTile(*(*pair)[0])) return false;
+    std::optional<Pair> pair;
+    WaitUntil([&] { return BoardTakesTaps() && (pair = FreePair()) && TapTile(*(*pair)[0]); }, PAIR_GONE_SECONDS);
+    if (!pair || !(*pair)[0] || !UIController::Instance()->State().selectedTile) return false;
     test.Frames(FRAMES_BETWEEN_TAPS);
     if (!TapTile(*(*pair)[1])) return false;
     const bool gone = WaitUntil([&] { return (*pair)[0]->IsMatched() && (*pair)[1]->IsMatched(); }, PAIR_GONE_SECONDS);

@@ -49,10 +49,11 @@ public:
     // The eyes. Free tiles of the running game and a free pair of alike ones (none when there is none).
     std::vector<TilePtr> FreeTiles() const;
     std::optional<Pair> FreePair() const;
-    // Where a tile's view stands on screen, if it stands still and a tap there would reach it.
+    // Where a tile's view stands on screen, if a tap there would reach it.
     std::optional<glm::vec2> PixelOf(const board::Tile& tile) const;
 
-    // The hands. Press a control by name; tap a tile's view (false when no tap could reach it).
+    // The hands. Press a control by name; tap a tile's view once it stands still (false when no tap could
+    // reach it).
     bool Press(std::string_view name) { return driver.Press(name); }
     bool TapTile(const board::Tile& tile);
     // Taps a free pair and waits for it to leave the board; false when there is no pair or a tap missed.
