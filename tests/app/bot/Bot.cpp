@@ -117,10 +117,24 @@ bool Bot::TapTile(const board::Tile& tile) {
 
 bool Bot::MatchPair() {
     std::optional<Pair> pair;
-    WaitUntil([&] { return BoardTakesTaps() && (pair = FreePair()) && TapTile(*(*pair)[0]); }, PAIR_GONE_SECONDS);
-    if (!pair || !(*pair)[0] || !UIController::Instance()->State().selectedTile) return false;
+    const auto selected = [] {
+        UIController* board = Board();
+        TileUI* view = board ? board->State().selectedTile.Get() : nullptr;
+        return view ? view->GetTile() : TilePtr();
+    };
+    const auto pick = [&] {
+        pair = FreePair();
+        // A tile left selected is matched with its partner rather than tapped again, which would let it go.
+        if (const TilePtr held = selected())
+            for (const TilePtr& other : FreeTiles())
+                if (other != held && board::IsAlike(*held, *other) && PixelOf(*other)) pair = Pair{held, other};
+        return pair.has_value();
+    };
+    WaitUntil([&] { return BoardTakesTaps() && pick() && (selected() == (*pair)[0] || TapTile(*(*pair)[0])); },
+              PAIR_GONE_SECONDS);
+    if (!pair || selected() != (*pair)[0]) return false;
     test.Frames(FRAMES_BETWEEN_TAPS);
-    if (!TapTile(*(*pair)[1])) return false;
+    if (!WaitUntil([&] { return TapTile(*(*pair)[1]); }, PAIR_GONE_SECONDS)) return false;
     const bool gone = WaitUntil([&] { return (*pair)[0]->IsMatched() && (*pair)[1]->IsMatched(); }, PAIR_GONE_SECONDS);
     test.Frames(FRAMES_AFTER_PAIR);
     return gone;
