@@ -211,11 +211,18 @@ void ServicePresenter::FollowAds() {
     const auto full = ads->FullScreen();
     if (full && !fullScreenOpen) {
         ServiceViews::MakeAdCard(*full);
-        fullScreenOpen = Korvane::Scene::ShowPopup(
-            *full == platform::AdKind::Rewarded ? ServiceViews::AD_VIDEO_POPUP : ServiceViews::AD_INTERSTITIAL_POPUP);
+        openCard =
+            *full == platform::AdKind::Rewarded ? ServiceViews::AD_VIDEO_POPUP : ServiceViews::AD_INTERSTITIAL_POPUP;
+        fullScreenOpen = Korvane::Scene::ShowPopup(openCard);
     } else if (!full && fullScreenOpen) {
-        fullScreenOpen = false;
-        if (engine::Object* top = Korvane::Scene::CurrentPopup()) Korvane::Scene::ClosePopup(top->Name());
+        // The game's clock stands still while a card shows, and with it the popups' animations: a popup
+        // closed under the card may still be on its way out when the ad ends. The card closes once it is
+        // on top and nothing else is moving, however many frames that takes.
+        const engine::Object* top = Korvane::Scene::CurrentPopup();
+        if (!Korvane::Scene::IsPopupOpen(openCard))
+            fullScreenOpen = false;
+        else if (top && top->Name() == openCard && Korvane::Scene::ClosePopup(openCard))
+            fullScreenOpen = false;
     }
     if (full == platform::AdKind::Rewarded)
         if (auto* text = State().videoCountdown.Get())

@@ -61,6 +61,7 @@ private:
     void FollowIndicator();
 
     bool fullScreenOpen = false;
+    const char* openCard = ServiceViews::AD_VIDEO_POPUP;
     bool indicatorShowing = false;
     bool sheetOpen = false;
     engine::ObjectRef banner;

@@ -1,7 +1,12 @@
 // The window's stand-ins follow the local services: the system activity indicator is the busy spinner.
 #include "services/views/ServiceViews.h"
 
+#include "core/screens/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "platform/ads/Ads.h"
 #include "platform/native/Native.h"
+#include "ui/skin/PopupFrame.h"
 #include "ui/UiTesting.h"
 #include "ui/messages/Indicator.h"
 
@@ -29,4 +34,26 @@ TEST_F(Presenter, TheSystemIndicatorTurnsTheSpinnerOnAndOffButLeavesAScreensOwnS
     Indicator::Show("");
     test.Frames(4);
     EXPECT_TRUE(Indicator::IsShown()) << "a spinner the system did not start stays";
+}
+
+// The game's clock stands still under a full-screen ad, and with it the popups' animations: the offer
+// closed as its video starts is still on its way out when the video ends. The card closes all the same.
+TEST_F(Presenter, TheVideoCardClosesAtTheEndOfItsVideoThoughThePopupUnderItWasStillClosing) {
+    auto offer = PopupFrame::Make("OfferPopup", "More time?");
+    offer.root.Add<ui_testing::NotingPopup>();
+    Korvane::Scene::ShowPopup("OfferPopup");
+    test.Frames(60);
+    platform::LocalAds& ads = *platform::Ads::Get().Local();
+    ads.Load(platform::AdKind::Rewarded, "video");
+    test.Frames(60);
+    ASSERT_TRUE(ads.Show(platform::AdKind::Rewarded));
+    Korvane::Scene::ClosePopup("OfferPopup");
+    engine::Time& time = test.World().GetTime();
+    time.SetTimeScale(0);
+    test.Frames(static_cast<int>(platform::LocalAds::VIDEO_SECONDS * 60) + 10);
+    ASSERT_FALSE(ads.FullScreen()) << "the video did not end";
+    time.SetTimeScale(1);
+    test.Frames(60);
+    EXPECT_FALSE(Korvane::Scene::IsPopupOpen(ServiceViews::AD_VIDEO_POPUP));
+    EXPECT_FALSE(Korvane::Scene::IsPopupOpen());
 }
