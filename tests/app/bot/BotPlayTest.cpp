@@ -3,7 +3,7 @@
 // revive, and a kill at any frame of a match.
 //
 // The long run plays every package level and every daily level to its clear or fail popup:
-//   LUMORA_BOT_LEVELS=all build/release/tests/tests_app --gtest_filter='BotLongRun.*'
+//   LUMORA_BOT_LEVELS=all ctest --preset release -R BotLongRun -V
 // By default it plays the first level of each package. It prints how many cleared and failed, and how
 // long it took on the stepped clock and on the wall.
 #include "app/bot/Bot.h"
