@@ -1,4 +1,5 @@
 #include "meta/daily/DailyFixture.h"
+#include "meta/testing/Lookup.h"
 
 #include "play/scene/PlaySceneFixture.h"
 
@@ -152,30 +153,11 @@ DailySceneHandler& DailyFixture::Daily() { return *Find(DailySceneHandler::SCENE
 
 DayItem& DailyFixture::Cell(int day) { return *Daily().Cell(day - 1); }
 
-engine::Object* DailyFixture::Find(const std::string& name) {
-    std::function<engine::Object*(engine::Object&)> search = [&](engine::Object& at) -> engine::Object* {
-        if (!at.ActiveInHierarchy()) return nullptr;
-        if (at.Name() == name) return &at;
-        for (engine::Object* child : at.Children())
-            if (engine::Object* found = search(*child)) return found;
-        return nullptr;
-    };
-    for (engine::Object* root : test.World().Roots())
-        if (engine::Object* found = search(*root)) return found;
-    return nullptr;
-}
+engine::Object* DailyFixture::Find(const std::string& name) { return meta_testing::FindActive(test.World(), name); }
 
-std::string DailyFixture::TextOf(const std::string& name) {
-    engine::Object* object = Find(name);
-    auto* text = object ? object->GetInChildren<engine::TextRenderer>(true) : nullptr;
-    return text ? text->Text() : "<none>";
-}
+std::string DailyFixture::TextOf(const std::string& name) { return meta_testing::TextOf(test.World(), name); }
 
-std::string DailyFixture::SpriteOf(const std::string& name) {
-    engine::Object* object = Find(name);
-    auto* sprite = object ? object->Get<engine::SpriteRenderer>() : nullptr;
-    return sprite ? sprite->SpriteName() : "<none>";
-}
+std::string DailyFixture::SpriteOf(const std::string& name) { return meta_testing::SpriteOf(test.World(), name); }
 
 std::string DailyFixture::Toast() {
     ::Toast* toast = ::Toast::Instance();

@@ -1,4 +1,5 @@
 #include "meta/testing/ShopFixture.h"
+#include "meta/testing/Lookup.h"
 
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/ShopHooks.h"
@@ -105,30 +106,11 @@ void ShopFixture::Open(const std::string& popup, Korvane::PopupCallback onClose)
     test.Advance(1s);
 }
 
-engine::Object* ShopFixture::Find(const std::string& name) {
-    std::function<engine::Object*(engine::Object&)> search = [&](engine::Object& at) -> engine::Object* {
-        if (!at.ActiveInHierarchy()) return nullptr;
-        if (at.Name() == name) return &at;
-        for (engine::Object* child : at.Children())
-            if (engine::Object* found = search(*child)) return found;
-        return nullptr;
-    };
-    for (engine::Object* root : test.World().Roots())
-        if (engine::Object* found = search(*root)) return found;
-    return nullptr;
-}
+engine::Object* ShopFixture::Find(const std::string& name) { return meta_testing::FindActive(test.World(), name); }
 
-std::string ShopFixture::TextOf(const std::string& name) {
-    engine::Object* object = Find(name);
-    auto* text = object ? object->GetInChildren<engine::TextRenderer>(true) : nullptr;
-    return text ? text->Text() : "<none>";
-}
+std::string ShopFixture::TextOf(const std::string& name) { return meta_testing::TextOf(test.World(), name); }
 
-std::string ShopFixture::SpriteOf(const std::string& name) {
-    engine::Object* object = Find(name);
-    auto* sprite = object ? object->Get<engine::SpriteRenderer>() : nullptr;
-    return sprite ? sprite->SpriteName() : "<none>";
-}
+std::string ShopFixture::SpriteOf(const std::string& name) { return meta_testing::SpriteOf(test.World(), name); }
 
 bool ShopFixture::Interactable(const std::string& name) {
     engine::Object* object = Find(name);
