@@ -48,6 +48,7 @@ constexpr float COIN_STAGGER = 0.04f;
 constexpr float COUNTER_TOP = 150;
 constexpr float CONFETTI_WIDTH = 1100;
 constexpr float REVIVE_RING = 300;
+constexpr float GOAL_ROW_HEIGHT = 180;
 
 // Which popup root and handler a view is built into, found again by type when a button fires.
 template <class H>
@@ -182,9 +183,9 @@ engine::Animator& MakeStarAnimator(Object& row) {
 void MakeRoded(Object& panel, ClearPopupView& view) {
     constexpr glm::vec2 SIZE{340, 380};
     constexpr glm::vec2 CORNER{0, 1};
-    constexpr glm::vec2 AT{70, -10};
+    constexpr glm::vec2 AT{20, 50};
     constexpr glm::vec2 ARM_SIZE{120, 120};
-    constexpr glm::vec2 SHOULDER{62, 40};  // from the body's middle
+    constexpr glm::vec2 SHOULDER{66, -36};  // from the body's middle
     constexpr glm::vec2 ARM_PIVOT{0.2f, 0.13f};
     constexpr float HOP = 30;
     constexpr float BELOW = 300;
@@ -495,6 +496,16 @@ void MakeFailPopup() {
         view.stars[static_cast<size_t>(i)] = &star.object;
     }
     frame.view.Text("Message", "No more moves on this board.\nGive it another go?");
+    Object& message = frame.view.Last();
+    view.message = &message;
+    // The goals take the message's place when they are shown.
+    if (auto* place = message.Get<engine::RectTransform>(); place && message.Parent()) {
+        auto& goals = engine::MakeRect(*message.Parent(), "missionItemRoot");
+        goals.Set(place->AnchorMin(), place->AnchorMax(), place->Pivot(), place->AnchoredPosition(),
+                  {frame.view.ContentWidth(), GOAL_ROW_HEIGHT});
+        goals.GetObject().SetLocalPosition(goals.GetObject().LocalPosition() + glm::vec3(0, 0, -0.02f));
+        view.missionItemRoot = &goals.GetObject();
+    }
     frame.view.Button("Retry", "Try again", Press(handler, &FailPopupHandler::OnClickReplay), skin::ButtonColour::Green,
                       "Icons/Undo");
     view.retryBtn = &frame.view.Last();

@@ -77,7 +77,7 @@ private:
 };
 
 struct FailPopupView : engine::Component {
-    engine::ObjectRef retryBtn, adBtn, freeBtn, missionItemRoot;
+    engine::ObjectRef retryBtn, adBtn, freeBtn, missionItemRoot, message;
     std::array<engine::ObjectRef, 3> stars;
     engine::Handle<engine::TextRenderer> title;
 };

@@ -184,7 +184,7 @@ void ReadyPopupHandler::ShowStarterPackPopup() {
 
 bool ReadyPopupHandler::IsPossibleToShowRate() const {
     const PlatformContext* platform = Korvane::Context::Platform();
-    const Data::GameData* data = GameDataRecord();
+    Data::GameData* data = GameDataRecord();
     if ((platform && platform->isFirstRun) || Director::State().isRatePopupOpened || !data || data->record().isRated)
         return false;
     Data::DataRoot* root = DataContainer::Root();

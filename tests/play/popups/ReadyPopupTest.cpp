@@ -5,6 +5,7 @@
 
 #include "core/helpers/Dates.h"
 #include "core/pool/AppPool.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "progress/director/Director.h"
@@ -109,6 +110,7 @@ TEST_F(ReadyPopupTest, TheRatingTestAsksOnLevelThirteenAndEveryTwentiethAfterADa
 
 TEST_F(ReadyPopupTest, TheStarterPackIsOfferedOnceAfterEighteenClearedLevels) {
     auto& levels = DataContainer::Root()->packages[0].levels;
+    Open(ReadyPopupHandler::NAME, engine::Params{0, 0});
     for (int i = 0; i < 17; ++i) levels[static_cast<size_t>(i)].record().clearCount = 1;
     Card().ShowStarterPackPopup();
     driver.Advance(1s);
@@ -128,9 +130,11 @@ TEST_F(ReadyPopupTest, TheStarterPackIsOfferedOnceAfterEighteenClearedLevels) {
 TEST_F(ReadyPopupTest, HavingFunLeadsToTheRatingOrTheFeedbackAndARatingIsRecordedOnce) {
     int rated = 0;
     auto heard = ReadyPopupHandler::onRated().Connect([&] { ++rated; });
+    Open(ReadyPopupHandler::NAME, engine::Params{0, 0});
     Card().OnCloseHavingFunPopup(engine::Any());
     driver.Advance(1s);
-    EXPECT_FALSE(Korvane::Scene::IsPopupOpen());
+    EXPECT_FALSE(IsOpen(ReadyPopupHandler::RATE_POPUP));
+    EXPECT_FALSE(IsOpen(ReadyPopupHandler::FEEDBACK_POPUP));
     Card().OnCloseHavingFunPopup(true);
     driver.Advance(1s);
     ASSERT_TRUE(IsOpen(ReadyPopupHandler::RATE_POPUP));

@@ -462,7 +462,7 @@ TEST_F(PlaySceneTest, DeveloperToolsWorkOnlyWithTheCheatSwitch) {
     auto counted = Handler().onGameCreated.Connect([&] { ++starts; });
     Handler().StartRestartLoop();
     EXPECT_EQ(test.World().GetTime().TimeScale(), 2);
-    test.Advance(4.6s);  // 9.2 s of game time at double speed
+    test.Advance(5s);  // ten seconds of game time at double speed
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 5);
 }
