@@ -4,6 +4,7 @@
 #include "play/popups/ContinuePopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
 #include "play/popups/LevelPopupHandler.h"
+#include "play/popups/PopupImage.h"
 #include "play/popups/RevivePopupHandler.h"
 
 #include "core/screens/Scene.h"
@@ -71,15 +72,6 @@ engine::TextRenderer& Label(Object& parent, const std::string& name, const std::
     label.text.SetBestFit(true, skin::TEXT_SMALL);
     label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
     return label.text;
-}
-
-engine::ImageParts Image(Object& parent, const std::string& name, const std::string& sprite, glm::vec2 at,
-                         glm::vec2 size, float lift = 0.01f) {
-    auto image = engine::MakeImage(parent, name, sprite);
-    image.rect.Set(MIDDLE, MIDDLE, MIDDLE, at, size);
-    image.rect.SetPointerTarget(false);
-    image.object.SetLocalPosition(image.object.LocalPosition() + glm::vec3(0, 0, -lift));
-    return image;
 }
 
 void HideFrameClose(Object& root) {
@@ -194,8 +186,8 @@ void MakeRoded(Object& panel, ClearPopupView& view) {
     rect.Set(CORNER, CORNER, MIDDLE, AT, SIZE);
     rect.SetPointerTarget(false);
     holder.SetLocalPosition(holder.LocalPosition() + glm::vec3(0, 0, -0.06f));
-    Image(holder, "Body", "PlayPopups/Roded", {0, 0}, SIZE, 0);
-    auto arm = Image(holder, "Arm", "PlayPopups/RodedArm", {0, 0}, ARM_SIZE, 0.01f);
+    PopupImage(holder, "Body", "PlayPopups/Roded", {0, 0}, SIZE, 0);
+    auto arm = PopupImage(holder, "Arm", "PlayPopups/RodedArm", {0, 0}, ARM_SIZE, 0.01f);
     arm.rect.SetPivot(ARM_PIVOT);
     arm.rect.SetAnchoredPosition(SHOULDER);
 
@@ -252,20 +244,21 @@ void MakeClearPopup() {
     // The stars, the middle one raised, over rays that turn slowly.
     frame.view.Space("Stars", STARS_HEIGHT);
     Object& stars = frame.view.Last();
-    auto rays = Image(stars, "Rays", "PlayPopups/Rays", {0, 10}, {RAYS_SIZE, RAYS_SIZE}, 0);
+    auto rays = PopupImage(stars, "Rays", "PlayPopups/Rays", {0, 10}, {RAYS_SIZE, RAYS_SIZE}, 0);
     rays.sprite.SetColor({1, 1, 1, 0});
     view.rays = &rays.object;
     for (int i = 0; i < ClearPopupView::STARS; ++i) {
         const float side = static_cast<float>(i - 1);
         const float scale = i == 1 ? 1 : SIDE_STAR_SCALE;
         const glm::vec2 at{side * SIDE_STAR_X, i == 1 ? 10 : 10 - SIDE_STAR_DROP};
-        Image(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE * scale), 0.02f);
+        PopupImage(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE * scale),
+                   0.02f);
         auto ring =
-            Image(stars, fmt::format("Ring{}", i + 1), "Fx/BurstRing", at, glm::vec2(BURST_SIZE * scale), 0.03f);
+            PopupImage(stars, fmt::format("Ring{}", i + 1), "Fx/BurstRing", at, glm::vec2(BURST_SIZE * scale), 0.03f);
         ring.object.SetActive(false);
         view.starRings[static_cast<size_t>(i)] = &ring.object;
-        auto star =
-            Image(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, glm::vec2(STAR_SIZE * scale), 0.04f);
+        auto star = PopupImage(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at,
+                               glm::vec2(STAR_SIZE * scale), 0.04f);
         star.object.SetActive(false);
         view.stars[static_cast<size_t>(i)] = &star.object;
         view.starScales[static_cast<size_t>(i)] = scale;
@@ -279,14 +272,14 @@ void MakeClearPopup() {
     frame.view.Inset("Scores", SCORES_HEIGHT);
     Object& scores = frame.view.Last();
     const float column = frame.view.ContentWidth() / 4;
-    view.ObjLevel = &Image(scores, "ObjLevel", "Icons/Timer", {-column * 2 + 70, 0}, {84, 84}).object;
-    view.ObjDaily = &Image(scores, "ObjDaily", "Icons/Trophy", {-column * 2 + 70, 0}, {84, 84}).object;
+    view.ObjLevel = &PopupImage(scores, "ObjLevel", "Icons/Timer", {-column * 2 + 70, 0}, {84, 84}).object;
+    view.ObjDaily = &PopupImage(scores, "ObjDaily", "Icons/Trophy", {-column * 2 + 70, 0}, {84, 84}).object;
     view.TxtTitleScore =
         &Label(scores, "TxtTitleScore", "TIME REMAIN", skin::TEXT_SMALL, {-column + 40, 45}, {300, 50});
     view.TxtScore = &Label(scores, "TxtScore", "0:00", skin::TEXT_TITLE, {-column + 40, -30}, {300, 80});
     view.TxtTitleBest = &Label(scores, "TxtTitleBest", "BEST TIME", skin::TEXT_SMALL, {column + 10, 45}, {300, 50});
     view.TxtBest = &Label(scores, "TxtBest", "0:00", skin::TEXT_TITLE, {column + 10, -30}, {300, 80});
-    auto badge = Image(scores, "ObjNew", "Skin/BadgeRed", {-column + 150, 95}, {150, 80}, 0.03f);
+    auto badge = PopupImage(scores, "ObjNew", "Skin/BadgeRed", {-column + 150, 95}, {150, 80}, 0.03f);
     Label(badge.object, "Label", "NEW!", skin::TEXT_SMALL, {0, 2}, {130, 60}, skin::WHITE, engine::Rgba8(140, 20, 20));
     badge.object.SetLocalRotation({0, 0, -14});
     badge.object.SetActive(false);
@@ -490,8 +483,8 @@ void MakeFailPopup() {
     Object& stars = frame.view.Last();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{static_cast<float>(i - 1) * 190, i == 1 ? 10.f : -20.f};
-        Image(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
-        auto star = Image(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
+        PopupImage(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
+        auto star = PopupImage(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
         star.sprite.SetColor({1, 1, 1, 0.55f});
         view.stars[static_cast<size_t>(i)] = &star.object;
     }
@@ -534,8 +527,8 @@ void MakeContinuePopup() {
 
     frame.view.Space("Remedy", 220);
     Object& remedy = frame.view.Last();
-    view.shuffleRoot = &Image(remedy, "shuffleRoot", "Icons/Shuffle", {0, 0}, {200, 200}).object;
-    view.timerRoot = &Image(remedy, "timerRoot", "Icons/Timer", {0, 0}, {200, 200}).object;
+    view.shuffleRoot = &PopupImage(remedy, "shuffleRoot", "Icons/Shuffle", {0, 0}, {200, 200}).object;
+    view.timerRoot = &PopupImage(remedy, "timerRoot", "Icons/Timer", {0, 0}, {200, 200}).object;
     view.timerRoot.Get()->SetActive(false);
     frame.view.Text("Desc", "No more possible moves!\nShuffle to continue.");
     view.descText = frame.view.Last().Get<engine::TextRenderer>();
@@ -576,8 +569,8 @@ void MakeRevivePopup() {
 
     frame.view.Space("Countdown", REVIVE_RING + skin::SPACE_S);
     Object& countdown = frame.view.Last();
-    Image(countdown, "RingBack", "PlayPopups/RingBack", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.01f);
-    auto fill = Image(countdown, "ImgProgress", "PlayPopups/RingFill", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.02f);
+    PopupImage(countdown, "RingBack", "PlayPopups/RingBack", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.01f);
+    auto fill = PopupImage(countdown, "ImgProgress", "PlayPopups/RingFill", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.02f);
     fill.sprite.SetFill(engine::FillMethod::Radial360, 1, true, 2);
     view.ImgProgress = &fill.sprite;
     view.TxtTime = &Label(countdown, "TxtTime", "10", 110, {0, 0}, {200, 140});

@@ -2,6 +2,8 @@
 // earned stars, the level's two collection pieces on cream plates, its goals, and the play button.
 #include "play/popups/ReadyPopupHandler.h"
 
+#include "play/popups/PopupImage.h"
+
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Widgets.h"
 #include "engine/core/Object.h"
@@ -27,15 +29,6 @@ constexpr float PLATE_SIZE = 176;
 constexpr float PIECE_SIZE = 136;
 constexpr float PIECE_SPACING = 230;
 constexpr float GOALS_HEIGHT = 190;
-
-engine::ImageParts Image(Object& parent, const std::string& name, const std::string& sprite, glm::vec2 at,
-                         glm::vec2 size, float lift) {
-    auto image = engine::MakeImage(parent, name, sprite);
-    image.rect.Set(MIDDLE, MIDDLE, MIDDLE, at, size);
-    image.rect.SetPointerTarget(false);
-    image.object.SetLocalPosition(image.object.LocalPosition() + glm::vec3(0, 0, -lift));
-    return image;
-}
 
 engine::TextRenderer* Described(View& view, const std::string& name, const std::string& text) {
     view.Text(name, text, skin::TEXT_BODY);
@@ -66,8 +59,9 @@ void MakeReadyPopup() {
     Object& starRow = parts.view.Last();
     for (int i = 0; i < ReadyPopupHandler::STARS; ++i) {
         const glm::vec2 at{static_cast<float>(i - 1) * STAR_SPACING, i == 1 ? 8.f : 8.f - STAR_DROP};
-        Image(starRow, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE), 0.02f);
-        auto star = Image(starRow, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, glm::vec2(STAR_SIZE), 0.03f);
+        PopupImage(starRow, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE), 0.02f);
+        auto star =
+            PopupImage(starRow, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, glm::vec2(STAR_SIZE), 0.03f);
         star.object.SetActive(false);
         handler.stars[static_cast<size_t>(i)] = &star.object;
     }
@@ -77,9 +71,9 @@ void MakeReadyPopup() {
     Object& pieces = parts.view.Last();
     for (int i = 0; i < ReadyPopupHandler::COLLECTION_PIECES; ++i) {
         const float x = (static_cast<float>(i) - 0.5f) * PIECE_SPACING;
-        Image(pieces, fmt::format("Plate{}", i + 1), "Skin/Cell", {x, 0}, glm::vec2(PLATE_SIZE), 0.01f);
-        auto piece = Image(pieces, fmt::format("Collection{}", i + 1), ReadyPopupHandler::CollectionSprite(0, i),
-                           {x, 0}, glm::vec2(PIECE_SIZE), 0.02f);
+        PopupImage(pieces, fmt::format("Plate{}", i + 1), "Skin/Cell", {x, 0}, glm::vec2(PLATE_SIZE), 0.01f);
+        auto piece = PopupImage(pieces, fmt::format("Collection{}", i + 1), ReadyPopupHandler::CollectionSprite(0, i),
+                                {x, 0}, glm::vec2(PIECE_SIZE), 0.02f);
         handler.collectionImages[static_cast<size_t>(i)] = &piece.sprite;
     }
 
