@@ -23,6 +23,7 @@
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
 #include "play/popups/ClearPopupView.h"
+#include "play/popups/ReadyPopupHandler.h"
 #include "play/popups/SmallLevelPopups.h"
 #include "play/scene/PlaySceneView.h"
 #include "progress/director/Director.h"
@@ -108,6 +109,7 @@ void BuildMainScene(engine::World& world) {
     BuildMenuOverlay(overlays);
     MakeLevelEndPopups();
     MakeSmallLevelPopups();
+    MakeReadyPopup();
     MakeStorePopup();
     MakeSuccessPopup();
     MakeSettingsAndDialogs();

@@ -1,7 +1,8 @@
 // The popups that end a level, over a board of theme 0: the clear popup with its stars landed
 // (ClearPopup.png; -stars1, -stars2, -gift, -daily, -endless, -replay and -coins (the prize flying to the counter) for
 // its other states, -landing in the middle of the star sequence), FailPopup.png (-daily for the video retry of a past
-// day), ContinuePopup.png, RevivePopup.png and LevelPopup.png.
+// day), ContinuePopup.png, RevivePopup.png and LevelPopup.png; ClearPopup-roded with Roded brought in and
+// waving, and ReadyPopup.png, the card before a level with two stars earned.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -11,12 +12,14 @@
 #include "play/popups/ContinuePopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
 #include "play/popups/LevelPopupHandler.h"
+#include "play/popups/ReadyPopupHandler.h"
 #include "play/popups/RevivePopupHandler.h"
 
 #include "core/GameStatics.h"
 #include "core/platform/Context.h"
 #include "core/screens/Scene.h"
 #include "core/tasks/TaskManager.h"
+#include "play/hud/MissionItem.h"
 #include "data/config/DataConfig.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
@@ -122,6 +125,25 @@ void BuildClearCoins(World& world) {
         COINS_TAKEN_AT);
 }
 
+// Roded hops in once the stars have landed.
+void BuildClearRoded(World& world) {
+    BuildClear(world, {0, 4, 3}, false, false, false);
+    TaskManager::DoSecondsAfter(
+        [] {
+            if (auto* handler = Korvane::Scene::GetHandlerTyped<ClearPopupHandler>(Korvane::Scene::CurrentPopup()))
+                handler->BringNewRoded();
+        },
+        SETTLED - 1.0);
+}
+
+void BuildReady(World& world) {
+    Behind(world);
+    RegisterHudTemplates();
+    MakeReadyPopup();
+    DataContainer::Root()->packages[1].levels[6].record().earnedStar = 2;
+    OpenLater(ReadyPopupHandler::NAME, engine::Params{1, 6});
+}
+
 void BuildFail(World& world, bool pastDay) {
     Behind(world);
     const int today = static_cast<int>(static_cast<unsigned>(CommonFunc::Today().day()));
@@ -189,6 +211,8 @@ const gallery::Register endless(
         BuildClear(w, {0, 0, 3}, false, true, false);
     },
     SETTLED);
+const gallery::Register roded("ClearPopup-roded", BuildClearRoded, SETTLED);
+const gallery::Register ready("ReadyPopup", BuildReady, 1.5);
 const gallery::Register fail(
     "FailPopup", [](World& w) { BuildFail(w, false); }, 1.5);
 const gallery::Register failDaily(

@@ -74,5 +74,5 @@ def sprites():
     return [("Clock", clock()),
             ("GoalTile", goal_tile(1, "tile")),
             ("GoalGold", goal_tile(tile_kit.GOLD, "gold")),
-            ("GoalPenguin", goal_tile(tile_kit.PENGUIN, "penguin")),
+            ("peguin", goal_tile(tile_kit.PENGUIN, "penguin")),
             ("Plate", plate())]

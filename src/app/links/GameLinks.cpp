@@ -8,6 +8,8 @@
 #include "meta/shop/ShopHooks.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
+#include "play/popups/ReadyPopupHandler.h"
+#include "progress/director/Director.h"
 #include "progress/gifts/GiftManager.h"
 #include "progress/quests/Quest.h"
 #include "services/games/GameServices.h"
@@ -42,14 +44,12 @@ void ConnectShop() {
 // The menus learn of gift levels from the gift manager and of pushed gifts from the message centre.
 void ConnectMenus() {
     menu::MenuHooks& menus = menu::MenuHooks::Get();
+    menus.suppressReadyAd = [] { ReadyPopupHandler::isAllowToShowAd() = false; };
     menus.giftWaiting = [](int package, int level) {
         return GiftManager::IsGiftLevel(package, level) && !GiftManager::IsGiftReceived(package, level);
     };
-    Korvane::ControlCenter::OnMessageArrived().ConnectForever([](const Korvane::ControlCenter::Msg& msg) {
-        menu::MenuHooks& hooks = menu::MenuHooks::Get();
-        hooks.msgReceive.push_back(engine::Any(msg));
-        hooks.pushAlarm();
-    });
+    Korvane::ControlCenter::OnMessageArrived().ConnectForever(
+        [](const Korvane::ControlCenter::Msg& msg) { Director::OnMessageArrived(engine::Any(msg)); });
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ void MainSceneHandler::OnEnterScene(const engine::Any& /*param*/) {
     if (!listening) {
         listening = true;
         engine::Handle<MainSceneHandler> self(this);
-        pushAlarm = menu::MenuHooks::Get().pushAlarm.Connect([self] {
-            if (MainSceneHandler* handler = self.Get())
-                handler->ShowPushMessagePopup(menu::MenuHooks::Get().msgReceive);
+        pushAlarm = Director::State().onPushAlarm.Connect([self](std::vector<engine::Any>& messages) {
+            if (MainSceneHandler* handler = self.Get()) handler->ShowPushMessagePopup(messages);
         });
     }
     if (isFromBoot) {
@@ -155,7 +154,7 @@ void MainSceneHandler::ShowPushMessagePopup(std::vector<engine::Any>& messages) 
     if (messages.empty() || Korvane::Scene::IsPopupOpen(PUSH_ALARM_POPUP)) return;
     // Messages only join at the back and only this close takes them out, so the one shown stays first.
     menu::QueuePopup(PUSH_ALARM_POPUP, messages.front(), [](const engine::Any&) {
-        auto& list = menu::MenuHooks::Get().msgReceive;
+        auto& list = Director::State().msgReceive;
         if (!list.empty()) list.erase(list.begin());
     });
 }

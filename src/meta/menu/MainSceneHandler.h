@@ -4,7 +4,7 @@
 // done (before that, to the first level); the back key asks to leave the game.
 //
 // Who calls what: the scene manager sends the entry and the back key; the view's controls call the
-// OnClick members; MenuHooks::pushAlarm calls ShowPushMessagePopup with MenuHooks::msgReceive.
+// OnClick members; Director::onPushAlarm calls ShowPushMessagePopup with Director::msgReceive.
 #pragma once
 
 #include "core/screens/Handlers.h"

@@ -58,9 +58,6 @@ struct MenuHooks {
     std::function<void()> suppressReadyAd;
     // A gift level whose gift is not yet received. Unconnected: a level of the active gift table.
     std::function<bool(int package, int level)> giftWaiting;
-    // Pushed gift messages waiting to be shown, oldest first; `pushAlarm` fires after one arrives.
-    std::vector<engine::Any> msgReceive;
-    engine::Signal<> pushAlarm;
 
     MenuHooks();
     static MenuHooks& Get();

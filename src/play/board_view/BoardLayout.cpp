@@ -39,6 +39,7 @@ constexpr int LAST_TUTORIAL_LEVEL = 16;
 constexpr float ENTRANCE_STEP = 0.01f;
 constexpr int ENTRANCE_GROUP = 5;
 constexpr float SIDE_DISTANCE = 15;
+constexpr float SPOTLIGHT_HIDE_SECONDS = 0.3f;
 constexpr float SIDE_RETURN_WAIT = 0.5f;
 constexpr float SIDE_LAYER_STEP = 0.2f;
 
@@ -213,7 +214,7 @@ void BoardLayout::InitOverlay() {
     ui.timerOnSubscription = hud::ConnectTimerOn(refs, [owner] {
         if (UIController* controller = owner.Get()) controller->OnTimerOn();
     });
-    hud::UpdateItems(refs, PlayItemsMode());
+    UpdatePlayItems();
     const auto& missions = s.mahjong->CurrentLevel().Missions();
     if (!missions.empty() && missions.front()->TargetAmount() != 0)
         hud::InitStar(refs, static_cast<float>(missions.front()->GetRemainAmount()) /
@@ -229,7 +230,13 @@ int BoardLayout::PlayItemsMode() const {
     return ITEMS_STANDARD;
 }
 
-engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(bool)> callback) {
+void BoardLayout::UpdatePlayItems() { hud::UpdateItems(refs, PlayItemsMode()); }
+
+void BoardLayout::InitTutorial() {
+    if (engine::Object* tutorial = refs.tutorialBlocker.Get()) tutorial->SetActive(false);
+}
+
+engine::Routine BoardLayout::CreateGameUI(bool sameScene, std::function<void(bool)> callback) {
     board::Mahjong* model = s.mahjong;
     // A game reset meanwhile ends the set-up: its model is gone.
     const int game = s.game;
@@ -264,7 +271,7 @@ engine::Routine BoardLayout::CoCreateGameUI(bool sameScene, std::function<void(b
     InitOverlay();
     co_await engine::NextFrame();
     if (s.game != game) co_return;
-    if (engine::Object* tutorial = refs.tutorialBlocker.Get()) tutorial->SetActive(false);
+    InitTutorial();
     co_await engine::NextFrame();
     if (s.game != game) co_return;
     FxSceneSwitch::ShowFadeOut();
@@ -349,11 +356,7 @@ engine::Routine BoardLayout::CoStartAnimation2() {
     for (const auto& held : s.tiles)
         if (TileUI* view = held.Get()) minX = std::min(minX, view->X()), maxX = std::max(maxX, view->X());
     const int centre = (minX + maxX) / 2;
-    for (TileUI* view : ViewsInPlay()) {
-        float x = view->X() < centre ? -SIDE_DISTANCE : SIDE_DISTANCE;
-        if (view->X() == centre) x = view->Z() % 2 != 0 ? SIDE_DISTANCE : -SIDE_DISTANCE;
-        view->GetObject().SetLocalPosition({x, view->OriginLocalPos().y, 0});
-    }
+    for (TileUI* view : ViewsInPlay()) view->GetObject().SetLocalPosition(GetStartAnimPos(*view, centre));
     co_await engine::Seconds(SIDE_RETURN_WAIT);
     const int top = model->CurrentLevel().TopLayerIndex();
     for (int layer = 0; layer < top; ++layer) {
@@ -368,4 +371,15 @@ engine::Routine BoardLayout::CoStartAnimation2() {
     }
     if (s.game == game) model->IsShuffleOn = false;
     ui.StartTimer();
+}
+
+glm::vec3 BoardLayout::GetStartAnimPos(const TileUI& view, int centre) const {
+    float x = view.X() < centre ? -SIDE_DISTANCE : SIDE_DISTANCE;
+    if (view.X() == centre) x = view.Z() % 2 != 0 ? SIDE_DISTANCE : -SIDE_DISTANCE;
+    return {x, view.OriginLocalPos().y, 0};
+}
+
+engine::Routine BoardLayout::HideGUISceneSpotlight() {
+    GUISceneSpotlight::Hide(SPOTLIGHT_HIDE_SECONDS, "Custom");
+    co_await engine::NextFrame();
 }

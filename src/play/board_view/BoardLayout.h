@@ -53,12 +53,21 @@ public:
 
     void InitMissions();
     void InitOverlay();
-    // The booster item mode of the bottom bar for the running level.
+    // The booster item mode of the bottom bar for the running level, and handing it to the bar.
     int PlayItemsMode() const;
+    void UpdatePlayItems();
+    // A new game starts with no tutorial mask over the board.
+    void InitTutorial();
 
-    engine::Routine CoCreateGameUI(bool sameScene, std::function<void(bool)> callback);
+    // The set-up of a game, one step a frame: views, fit, goals, head, tutorial, entrance, play, theme.
+    engine::Routine CreateGameUI(bool sameScene, std::function<void(bool)> callback);
     engine::Routine CoStartAnimation(bool sameScene, std::function<void()> callback);
+    // The side entrance: every view waits off the side nearer to it, then each layer comes back in turn.
     engine::Routine CoStartAnimation2();
+    // Where a view waits in the side entrance, given the middle column of the board.
+    glm::vec3 GetStartAnimPos(const TileUI& view, int centre) const;
+    // Opens the screen's spotlight in its "Custom" shape, and ends on the next frame.
+    static engine::Routine HideGUISceneSpotlight();
 
 private:
     UIController& ui;

@@ -63,7 +63,7 @@ void UIController::OnSetup(board::Mahjong& mahjong, bool sameScene, std::functio
     state.lastDecision.reset();
     state.waitingUndos = 0;
     state.bannerHeight = hud::BannerHeight(scene);
-    StartRoutine(layout->CoCreateGameUI(sameScene, std::move(callback)));
+    StartRoutine(layout->CreateGameUI(sameScene, std::move(callback)));
 }
 
 void UIController::OnMatchTile(TilePos tilePos, TilePos tile2Pos, board::TileType type) {

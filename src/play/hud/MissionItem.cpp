@@ -43,7 +43,7 @@ IconLook LookOf(MType type) {
         case MType::CLEAR: return {"PlayHud/GoalTile", -15, 0.25f};
         case MType::TIME: return {"PlayHud/Clock", 0, 0.5f};
         case MType::GOLD: return {"PlayHud/GoalGold", -15, 0.28f};
-        case MType::BABYBIRD: return {"PlayHud/GoalPenguin", 0, 0.2f};
+        case MType::BABYBIRD: return {"PlayHud/peguin", 0, 0.2f};
     }
     return {"PlayHud/GoalTile", 0, 0.25f};
 }

@@ -45,7 +45,7 @@ void ScoreProgress::InitStars() {
     const bool shown = !GameStatics::Get().IsTimeGame;
     for (auto& star : stars)
         if (auto* image = star.Get()) {
-            image->SetSprite(STAR_LIT);
+            image->SetSprite(Sprstars[LIT_LOOK]);
             image->GetObject().SetActive(shown);
         }
 }
@@ -54,7 +54,7 @@ void ScoreProgress::DropStar(bool withSound) {
     const int star = _dropStar;
     achievedStars[star] = true;
     if (withSound && !GameStatics::Get().IsTimeGame) SoundHelper::Play(STAR_SOUND);
-    if (auto* image = stars[star].Get()) image->SetSprite(STAR_DROPPED);
+    if (auto* image = stars[star].Get()) image->SetSprite(Sprstars[DROPPED_LOOK]);
     onChangeStarCount(star);
     --_dropStar;
 }
@@ -65,7 +65,7 @@ void ScoreProgress::InitStar(float ratio) {
             _dropStar = std::max(_dropStar, 1);
             const int star = _dropStar;
             achievedStars[star] = true;
-            if (auto* image = stars[star].Get()) image->SetSprite(STAR_DROPPED);
+            if (auto* image = stars[star].Get()) image->SetSprite(Sprstars[DROPPED_LOOK]);
             _dropStar = k - 1;
         }
     }
@@ -105,8 +105,8 @@ void ScoreProgress::SetScoreProgress(int score) {
 void ScoreProgress::SetEarnedStars(int score) {
     for (int star = 0; star < STAR_COUNT && score >= starScores[star]; ++star) {
         auto* image = stars[star].Get();
-        if (image && image->SpriteName() == STAR_LIT) continue;
-        if (image) image->SetSprite(STAR_LIT);
+        if (image && image->SpriteName() == Sprstars[LIT_LOOK]) continue;
+        if (image) image->SetSprite(Sprstars[LIT_LOOK]);
         SoundHelper::Play(STAR_SOUND);
         onChangeStarCount(star + 1);
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Signal.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     static constexpr float SCORE_FILL_SECONDS = 0.5f;
     static constexpr const char* STAR_LIT = "Icons/Star";
     static constexpr const char* STAR_DROPPED = "Icons/StarEmpty";
+    static constexpr int DROPPED_LOOK = 0;
+    static constexpr int LIT_LOOK = 1;
 
     // Keeps the thresholds (fewer than three read as the defaults), fills the bar, lights and places the stars.
     void Init(const std::vector<int>& thresholds);
@@ -59,6 +62,8 @@ public:
     // The views, set by BuildScoreProgress.
     engine::Handle<engine::SpriteRenderer> scoreProgress;  // horizontally filled
     std::array<engine::Handle<engine::SpriteRenderer>, STAR_COUNT> stars;
+    // The two looks of a star: [DROPPED_LOOK] dropped, [LIT_LOOK] lit.
+    std::array<std::string, 2> Sprstars{STAR_DROPPED, STAR_LIT};
 
 private:
     void InitStars();

@@ -3,6 +3,7 @@
 #include "play/popups/ClearPopupBoard.h"
 #include "play/popups/ClearPopupClosing.h"
 #include "play/popups/ClearPopupView.h"
+#include "play/popups/ReadyPopupHandler.h"
 
 #include "core/GameStatics.h"
 #include "core/helpers/TimeHelper.h"
@@ -15,6 +16,7 @@
 #include "data/wallet/CoinManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/fx/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Text.h"
 #include "progress/daily/DailyGameManager.h"
@@ -112,6 +114,7 @@ void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
     RequestInterstitial(engine::ParamAt<bool>(param, 3).value_or(false));
 
     isX3 = isGift = hasClaimed = canClaim = false;
+    ReadyPopupHandler::isAllowToShowAd() = true;
     typeGift = TypeGift::Shuffle;
     CoinValue = 0;
     if (v) {
@@ -135,6 +138,13 @@ void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
         SetText(v->TxtTitleBest, _isTimeGame ? "BEST" : "BEST TIME");
     }
     SoundHelper::Play("clear");
+    // A character left from the last opening goes; the game data is written with it.
+    if (v)
+        if (engine::Animator* character = v->character.Get()) {
+            character->Stop();
+            character->GetObject().SetActive(false);
+            if (Data::DataRoot* data = DataContainer::Root()) data->gameData.SaveContext();
+        }
 
     if (std::any_cast<engine::Params>(&param)) ReadLevel(param);
     GameStatics::Get().IsTimeGame = false;
@@ -213,15 +223,20 @@ void ClearPopupHandler::ReadLevel(const engine::Any& param) {
         if (v) SetText(v->TxtBest, TimeHelper::ConverSecondtoDate(data->time));
     }
     Data::DataRoot* root = DataContainer::Root();
+    currentPack = nullptr;
+    currentDailyPack = nullptr;
     if (isDaily) {
         if (v) SetText(v->lvNumTitle, "COMPLETED");
-        if (root && currentLevel.packNum >= 0 && static_cast<size_t>(currentLevel.packNum) < root->dailyPacks.size())
-            root->dailyPacks[static_cast<size_t>(currentLevel.packNum)].SaveContext();
+        if (root && currentLevel.packNum >= 0 && static_cast<size_t>(currentLevel.packNum) < root->dailyPacks.size()) {
+            currentDailyPack = &root->dailyPacks[static_cast<size_t>(currentLevel.packNum)];
+            currentDailyPack->SaveContext();
+        }
     } else {
         if (v) SetText(v->lvNumTitle, fmt::format("LEVEL {}", currentLevel.levelNum + 1));
-        if (Data::Package* package = PackageData(currentLevel.packNum)) {
-            package->record().lastLevelIndex = currentLevel.levelNum;
-            package->SaveContext();
+        currentPack = PackageData(currentLevel.packNum);
+        if (currentPack) {
+            currentPack->record().lastLevelIndex = currentLevel.levelNum;
+            currentPack->SaveContext();
         }
     }
     if (_isTimeGame && v) {
@@ -426,7 +441,28 @@ engine::Routine ClearPopupHandler::CoGatherPrizes(engine::Handle<ClearPopupHandl
 
 void ClearPopupHandler::OnLeavePopup() {
     openings = 0;
-    if (ClearPopupView* v = view.Get()) Show(v->coinViewItem, false);
+    ClearPopupView* v = view.Get();
+    if (!v) return;
+    Show(v->coinViewItem, false);
+    if (engine::Animator* character = v->character.Get()) {
+        character->Stop();
+        character->GetObject().SetActive(false);
+    }
+}
+
+void ClearPopupHandler::BringNewRoded() {
+    ClearPopupView* v = view.Get();
+    engine::Animator* character = v ? v->character.Get() : nullptr;
+    if (!character) return;
+    character->GetObject().SetActive(true);
+    character->Play(ClearPopupView::RODED_BRING);
+}
+
+void ClearPopupHandler::PopRoded() {
+    ClearPopupView* v = view.Get();
+    engine::Animator* character = v ? v->character.Get() : nullptr;
+    if (!character || !character->GetObject().ActiveSelf()) return;
+    character->Play(ClearPopupView::RODED_POP);
 }
 
 void ClearPopupHandler::OnBeforeClosePopup() {

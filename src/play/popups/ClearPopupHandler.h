@@ -27,6 +27,7 @@ namespace board {
 class Level;
 }
 namespace Data {
+class DailyPack;
 class Level;
 class Package;
 }  // namespace Data
@@ -78,6 +79,11 @@ public:
     // Kept for controls that may be bound to them; nothing in the game calls them yet.
     void OnBeforeClosePopup();
     void SkipEffects();
+    // Daily months keep no clear data of their own beyond the level record.
+    void SaveDailyPackageClearData() {}
+    // Roded hops up at the panel's corner and waves; PopRoded makes a shown Roded bounce.
+    void BringNewRoded();
+    void PopRoded();
     void RandomGift();
     // A later level of the same package that was never cleared.
     static bool HasNotClearedLevel(const PlayedLevel& level);
@@ -99,6 +105,8 @@ public:
     bool isX3 = false;
     bool hasClaimed = false;
     bool canClaim = false;
+    Data::Package* currentPack = nullptr;
+    Data::DailyPack* currentDailyPack = nullptr;
     int RemainTime() const { return remainTime; }
     int GiftCount() const { return isGift ? static_cast<int>(typeGift) * (isX3 ? REWARD_MULTIPLIER : 1) : 0; }
 

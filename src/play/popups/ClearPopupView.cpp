@@ -4,6 +4,7 @@
 #include "play/popups/ContinuePopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
 #include "play/popups/LevelPopupHandler.h"
+#include "play/popups/PopupImage.h"
 #include "play/popups/RevivePopupHandler.h"
 
 #include "core/screens/Scene.h"
@@ -12,6 +13,7 @@
 #include "engine/canvas/Widgets.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/fx/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -47,6 +49,7 @@ constexpr float COIN_STAGGER = 0.04f;
 constexpr float COUNTER_TOP = 150;
 constexpr float CONFETTI_WIDTH = 1100;
 constexpr float REVIVE_RING = 300;
+constexpr float GOAL_ROW_HEIGHT = 180;
 
 // Which popup root and handler a view is built into, found again by type when a button fires.
 template <class H>
@@ -69,15 +72,6 @@ engine::TextRenderer& Label(Object& parent, const std::string& name, const std::
     label.text.SetBestFit(true, skin::TEXT_SMALL);
     label.object.SetLocalPosition(label.object.LocalPosition() + glm::vec3(0, 0, -0.01f));
     return label.text;
-}
-
-engine::ImageParts Image(Object& parent, const std::string& name, const std::string& sprite, glm::vec2 at,
-                         glm::vec2 size, float lift = 0.01f) {
-    auto image = engine::MakeImage(parent, name, sprite);
-    image.rect.Set(MIDDLE, MIDDLE, MIDDLE, at, size);
-    image.rect.SetPointerTarget(false);
-    image.object.SetLocalPosition(image.object.LocalPosition() + glm::vec3(0, 0, -lift));
-    return image;
 }
 
 void HideFrameClose(Object& root) {
@@ -144,8 +138,87 @@ void Confetti(Object& canvas, ClearPopupView& view) {
         settings.colorOverLife = {{0, c}, {0.85f, c}, {1, engine::Color(c.r, c.g, c.b, 0)}};
         settings.sprite = SHAPES[i];
         particles.SetSettings(settings);
-        view.confetti[i] = &particles;
+        view.flowerEffect[i] = &particles;
     }
+}
+
+// The states "star1" to "star3": that many stars fly in one after another, turning and shrinking into
+// their sockets, while the rays behind them brighten.
+engine::Animator& MakeStarAnimator(Object& row) {
+    constexpr float SETTLE_SHARE = 0.75f;
+    constexpr float OVERSHOOT = 0.92f;
+    constexpr float START_TURN = -40;
+    auto& animator = row.Add<engine::Animator>();
+    for (int count = 1; count <= ClearPopupView::STARS; ++count) {
+        engine::AnimationClip clip;
+        clip.Alpha("Rays", {{0, 0.f}, {ClearPopupView::STAR_FLY_SECONDS * 2, 1.f}});
+        for (int i = 0; i < count; ++i) {
+            const std::string star = fmt::format("Star{}", i + 1);
+            const float delay = ClearPopupView::STAR_STEP_SECONDS * static_cast<float>(i);
+            const float landed = delay + ClearPopupView::STAR_FLY_SECONDS;
+            clip.Active(star, {{0, false}, {delay, true}})
+                .Scale(star, {{0, glm::vec3(STAR_START_SCALE)},
+                              {delay, glm::vec3(STAR_START_SCALE), engine::EaseOut},
+                              {delay + ClearPopupView::STAR_FLY_SECONDS * SETTLE_SHARE, glm::vec3(OVERSHOOT),
+                               engine::EaseInOut},
+                              {landed, glm::vec3(1)}})
+                .Rotation(star, {{0, glm::vec3(0, 0, START_TURN)},
+                                 {delay, glm::vec3(0, 0, START_TURN), engine::EaseOut},
+                                 {landed, glm::vec3(0)}});
+        }
+        animator.AddState(fmt::format("star{}", count), clip);
+    }
+    return animator;
+}
+
+// Roded peeks over the panel's top left corner; the arm turns about its shoulder.
+void MakeRoded(Object& panel, ClearPopupView& view) {
+    constexpr glm::vec2 SIZE{340, 380};
+    constexpr glm::vec2 CORNER{0, 1};
+    constexpr glm::vec2 AT{20, 50};
+    constexpr glm::vec2 ARM_SIZE{120, 120};
+    constexpr glm::vec2 SHOULDER{66, -36};  // from the body's middle
+    constexpr glm::vec2 ARM_PIVOT{0.2f, 0.13f};
+    constexpr float HOP = 30;
+    constexpr float BELOW = 300;
+    Object& holder = engine::World::Current().CreateObject("Roded", &panel);
+    auto& rect = holder.Add<engine::RectTransform>();
+    rect.Set(CORNER, CORNER, MIDDLE, AT, SIZE);
+    rect.SetPointerTarget(false);
+    holder.SetLocalPosition(holder.LocalPosition() + glm::vec3(0, 0, -0.06f));
+    PopupImage(holder, "Body", "PlayPopups/Roded", {0, 0}, SIZE, 0);
+    auto arm = PopupImage(holder, "Arm", "PlayPopups/RodedArm", {0, 0}, ARM_SIZE, 0.01f);
+    arm.rect.SetPivot(ARM_PIVOT);
+    arm.rect.SetAnchoredPosition(SHOULDER);
+
+    const glm::vec3 home = holder.LocalPosition();
+    const glm::vec3 hidden = home + glm::vec3(0, -BELOW, 0);
+    engine::AnimationClip bring;
+    bring
+        .Position("",
+                  {{0, hidden, engine::EaseOut}, {0.35f, home + glm::vec3(0, HOP, 0), engine::EaseInOut}, {0.5f, home}})
+        .Scale("", {{0, glm::vec3(0.9f, 1.1f, 1)},
+                    {0.35f, glm::vec3(1)},
+                    {0.45f, glm::vec3(1.08f, 0.92f, 1)},
+                    {0.6f, glm::vec3(1)}})
+        .Rotation("Arm", {{0, glm::vec3(0)},
+                          {0.5f, glm::vec3(0), engine::EaseInOut},
+                          {0.7f, glm::vec3(0, 0, 24), engine::EaseInOut},
+                          {0.9f, glm::vec3(0, 0, -8), engine::EaseInOut},
+                          {1.1f, glm::vec3(0, 0, 24), engine::EaseInOut},
+                          {1.3f, glm::vec3(0)}});
+    engine::AnimationClip pop;
+    pop.Scale("", {{0, glm::vec3(1)},
+                   {0.12f, glm::vec3(1.12f, 0.88f, 1), engine::EaseOut},
+                   {0.3f, glm::vec3(0.94f, 1.08f, 1), engine::EaseInOut},
+                   {0.45f, glm::vec3(1)}})
+        .Position("", {{0, home}, {0.2f, home + glm::vec3(0, HOP, 0), engine::EaseInOut}, {0.45f, home}})
+        .Rotation("Arm", {{0, glm::vec3(0)}, {0.15f, glm::vec3(0, 0, 30), engine::EaseInOut}, {0.45f, glm::vec3(0)}});
+    auto& animator = holder.Add<engine::Animator>();
+    animator.AddState(ClearPopupView::RODED_BRING, bring);
+    animator.AddState(ClearPopupView::RODED_POP, pop);
+    view.character = &animator;
+    holder.SetActive(false);
 }
 
 }  // namespace
@@ -171,20 +244,21 @@ void MakeClearPopup() {
     // The stars, the middle one raised, over rays that turn slowly.
     frame.view.Space("Stars", STARS_HEIGHT);
     Object& stars = frame.view.Last();
-    auto rays = Image(stars, "Rays", "PlayPopups/Rays", {0, 10}, {RAYS_SIZE, RAYS_SIZE}, 0);
+    auto rays = PopupImage(stars, "Rays", "PlayPopups/Rays", {0, 10}, {RAYS_SIZE, RAYS_SIZE}, 0);
     rays.sprite.SetColor({1, 1, 1, 0});
     view.rays = &rays.object;
     for (int i = 0; i < ClearPopupView::STARS; ++i) {
         const float side = static_cast<float>(i - 1);
         const float scale = i == 1 ? 1 : SIDE_STAR_SCALE;
         const glm::vec2 at{side * SIDE_STAR_X, i == 1 ? 10 : 10 - SIDE_STAR_DROP};
-        Image(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE * scale), 0.02f);
+        PopupImage(stars, fmt::format("Socket{}", i + 1), "PlayPopups/StarSocket", at, glm::vec2(STAR_SIZE * scale),
+                   0.02f);
         auto ring =
-            Image(stars, fmt::format("Ring{}", i + 1), "Fx/BurstRing", at, glm::vec2(BURST_SIZE * scale), 0.03f);
+            PopupImage(stars, fmt::format("Ring{}", i + 1), "Fx/BurstRing", at, glm::vec2(BURST_SIZE * scale), 0.03f);
         ring.object.SetActive(false);
         view.starRings[static_cast<size_t>(i)] = &ring.object;
-        auto star =
-            Image(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at, glm::vec2(STAR_SIZE * scale), 0.04f);
+        auto star = PopupImage(stars, fmt::format("Star{}", i + 1), "PlayPopups/StarBig", at,
+                               glm::vec2(STAR_SIZE * scale), 0.04f);
         star.object.SetActive(false);
         view.stars[static_cast<size_t>(i)] = &star.object;
         view.starScales[static_cast<size_t>(i)] = scale;
@@ -192,18 +266,20 @@ void MakeClearPopup() {
             &Burst(star.object, "Sparkles", "Fx/Sparkle", 14, 420, engine::Rgba8(255, 236, 140));
     }
 
+    view.uiAnimator = &MakeStarAnimator(stars);
+
     // The time left and the best, or the endless score and the best score.
     frame.view.Inset("Scores", SCORES_HEIGHT);
     Object& scores = frame.view.Last();
     const float column = frame.view.ContentWidth() / 4;
-    view.ObjLevel = &Image(scores, "ObjLevel", "Icons/Timer", {-column * 2 + 70, 0}, {84, 84}).object;
-    view.ObjDaily = &Image(scores, "ObjDaily", "Icons/Trophy", {-column * 2 + 70, 0}, {84, 84}).object;
+    view.ObjLevel = &PopupImage(scores, "ObjLevel", "Icons/Timer", {-column * 2 + 70, 0}, {84, 84}).object;
+    view.ObjDaily = &PopupImage(scores, "ObjDaily", "Icons/Trophy", {-column * 2 + 70, 0}, {84, 84}).object;
     view.TxtTitleScore =
         &Label(scores, "TxtTitleScore", "TIME REMAIN", skin::TEXT_SMALL, {-column + 40, 45}, {300, 50});
     view.TxtScore = &Label(scores, "TxtScore", "0:00", skin::TEXT_TITLE, {-column + 40, -30}, {300, 80});
     view.TxtTitleBest = &Label(scores, "TxtTitleBest", "BEST TIME", skin::TEXT_SMALL, {column + 10, 45}, {300, 50});
     view.TxtBest = &Label(scores, "TxtBest", "0:00", skin::TEXT_TITLE, {column + 10, -30}, {300, 80});
-    auto badge = Image(scores, "ObjNew", "Skin/BadgeRed", {-column + 150, 95}, {150, 80}, 0.03f);
+    auto badge = PopupImage(scores, "ObjNew", "Skin/BadgeRed", {-column + 150, 95}, {150, 80}, 0.03f);
     Label(badge.object, "Label", "NEW!", skin::TEXT_SMALL, {0, 2}, {130, 60}, skin::WHITE, engine::Rgba8(140, 20, 20));
     badge.object.SetLocalRotation({0, 0, -14});
     badge.object.SetActive(false);
@@ -226,6 +302,7 @@ void MakeClearPopup() {
     view.Btnx3Anim = &attention;
     view.tripleRowHeight = skin::BUTTON_HEIGHT + skin::SPACE_M;
     view.panel = &frame.view.PanelObject();
+    MakeRoded(frame.view.PanelObject(), view);
 
     frame.view.Buttons(
         {{"Exit", "", Press(handler, &ClearPopupHandler::OnClickCloseButton), skin::ButtonColour::Blue, "Icons/Home"},
@@ -282,21 +359,15 @@ void ClearPopupView::ResetStars() {
         tweens.KillTarget(r);
         if (auto* sprite = r->Get<engine::SpriteRenderer>()) sprite->SetColor({1, 1, 1, 0});
     }
-    starsEnd = 0;
+    if (engine::Animator* animator = uiAnimator.Get()) animator->Stop();
 }
 
 void ClearPopupView::PlayStars(int count) {
     engine::World& world = engine::World::Current();
     auto& tweens = world.Service<engine::Tweens>();
-    const float now = static_cast<float>(world.GetTime().TimeSinceStart());
     count = std::clamp(count, 0, STARS);
+    if (engine::Animator* animator = uiAnimator.Get()) animator->Play(fmt::format("star{}", std::max(count, 1)));
     if (Object* r = rays.Get()) {
-        if (auto* sprite = r->Get<engine::SpriteRenderer>()) {
-            engine::Handle<engine::SpriteRenderer> shine(sprite);
-            tweens.Value(0, 1, STAR_FLY_SECONDS * 2, [shine](float a) {
-                if (auto* s = shine.Get()) s->SetColor({1, 1, 1, a});
-            });
-        }
         r->SetLocalRotation({0, 0, 0});
         tweens.Rotate(*r, {0, 0, -360}, RAYS_TURN_SECONDS).SetLoops(-1).SetEase(engine::Ease::Linear);
     }
@@ -304,7 +375,6 @@ void ClearPopupView::PlayStars(int count) {
         Object* star = stars[static_cast<size_t>(i)].Get();
         if (!star) continue;
         const float delay = STAR_STEP_SECONDS * static_cast<float>(i);
-        const float scale = starScales[static_cast<size_t>(i)];
         engine::Handle<ClearPopupView> self(this);
         auto land = [self, i] {
             ClearPopupView* v = self.Get();
@@ -323,26 +393,13 @@ void ClearPopupView::PlayStars(int count) {
                 }
             }
         };
-        auto appear = [self, i, scale] {
-            ClearPopupView* v = self.Get();
-            Object* s = v ? v->stars[static_cast<size_t>(i)].Get() : nullptr;
-            if (!s) return;
-            s->SetActive(true);
-            s->SetLocalScale(glm::vec3(STAR_START_SCALE));
-            s->SetLocalRotation({0, 0, -40});
-            auto& t = engine::World::Current().Service<engine::Tweens>();
-            t.Scale(*s, 1.0f, STAR_FLY_SECONDS).SetEase(engine::Ease::OutBack);
-            t.Rotate(*s, {0, 0, 0}, STAR_FLY_SECONDS).SetEase(engine::Ease::OutQuad);
-            (void)scale;
-        };
-        tweens.DelayedCall(delay, appear).SetTarget(star);
         tweens.DelayedCall(delay + STAR_FLY_SECONDS * 0.8f, land).SetTarget(star);
     }
-    starsEnd = now + (count > 0 ? STAR_STEP_SECONDS * static_cast<float>(count - 1) + STAR_FLY_SECONDS : 0);
 }
 
 bool ClearPopupView::StarsPlaying() const {
-    return static_cast<float>(engine::World::Current().GetTime().TimeSinceStart()) < starsEnd;
+    const engine::Animator* animator = uiAnimator.Get();
+    return animator && animator->IsPlaying() && animator->NormalizedTime() < STARS_DONE;
 }
 
 void ClearPopupView::ShowTripleButton(bool on) {
@@ -359,12 +416,12 @@ void ClearPopupView::ShowTripleButton(bool on) {
 }
 
 void ClearPopupView::PlayConfetti() {
-    for (auto& one : confetti)
+    for (auto& one : flowerEffect)
         if (auto* p = one.Get()) p->Play();
 }
 
 void ClearPopupView::StopConfetti() {
-    for (auto& one : confetti)
+    for (auto& one : flowerEffect)
         if (auto* p = one.Get()) p->Stop();
 }
 
@@ -426,12 +483,22 @@ void MakeFailPopup() {
     Object& stars = frame.view.Last();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{static_cast<float>(i - 1) * 190, i == 1 ? 10.f : -20.f};
-        Image(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
-        auto star = Image(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
+        PopupImage(stars, fmt::format("FailSocket{}", i + 1), "PlayPopups/StarSocket", at, {170, 170}, 0.02f);
+        auto star = PopupImage(stars, fmt::format("FailStar{}", i + 1), "PlayPopups/StarBig", at, {170, 170}, 0.03f);
         star.sprite.SetColor({1, 1, 1, 0.55f});
         view.stars[static_cast<size_t>(i)] = &star.object;
     }
     frame.view.Text("Message", "No more moves on this board.\nGive it another go?");
+    Object& message = frame.view.Last();
+    view.message = &message;
+    // The goals take the message's place when they are shown.
+    if (auto* place = message.Get<engine::RectTransform>(); place && message.Parent()) {
+        auto& goals = engine::MakeRect(*message.Parent(), "missionItemRoot");
+        goals.Set(place->AnchorMin(), place->AnchorMax(), place->Pivot(), place->AnchoredPosition(),
+                  {frame.view.ContentWidth(), GOAL_ROW_HEIGHT});
+        goals.GetObject().SetLocalPosition(goals.GetObject().LocalPosition() + glm::vec3(0, 0, -0.02f));
+        view.missionItemRoot = &goals.GetObject();
+    }
     frame.view.Button("Retry", "Try again", Press(handler, &FailPopupHandler::OnClickReplay), skin::ButtonColour::Green,
                       "Icons/Undo");
     view.retryBtn = &frame.view.Last();
@@ -460,8 +527,8 @@ void MakeContinuePopup() {
 
     frame.view.Space("Remedy", 220);
     Object& remedy = frame.view.Last();
-    view.shuffleRoot = &Image(remedy, "shuffleRoot", "Icons/Shuffle", {0, 0}, {200, 200}).object;
-    view.timerRoot = &Image(remedy, "timerRoot", "Icons/Timer", {0, 0}, {200, 200}).object;
+    view.shuffleRoot = &PopupImage(remedy, "shuffleRoot", "Icons/Shuffle", {0, 0}, {200, 200}).object;
+    view.timerRoot = &PopupImage(remedy, "timerRoot", "Icons/Timer", {0, 0}, {200, 200}).object;
     view.timerRoot.Get()->SetActive(false);
     frame.view.Text("Desc", "No more possible moves!\nShuffle to continue.");
     view.descText = frame.view.Last().Get<engine::TextRenderer>();
@@ -502,8 +569,8 @@ void MakeRevivePopup() {
 
     frame.view.Space("Countdown", REVIVE_RING + skin::SPACE_S);
     Object& countdown = frame.view.Last();
-    Image(countdown, "RingBack", "PlayPopups/RingBack", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.01f);
-    auto fill = Image(countdown, "ImgProgress", "PlayPopups/RingFill", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.02f);
+    PopupImage(countdown, "RingBack", "PlayPopups/RingBack", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.01f);
+    auto fill = PopupImage(countdown, "ImgProgress", "PlayPopups/RingFill", {0, 0}, {REVIVE_RING, REVIVE_RING}, 0.02f);
     fill.sprite.SetFill(engine::FillMethod::Radial360, 1, true, 2);
     view.ImgProgress = &fill.sprite;
     view.TxtTime = &Label(countdown, "TxtTime", "10", 110, {0, 0}, {200, 140});

@@ -19,6 +19,7 @@ class Object;
 class TextRenderer;
 class SpriteRenderer;
 class ParticleSystem;
+class Animator;
 class RectTransform;
 }  // namespace engine
 class AnimIcon;
@@ -36,18 +37,27 @@ struct ClearPopupView : engine::Component {
     static constexpr float STAR_FLY_SECONDS = 0.4f;
     static constexpr float STAR_STEP_SECONDS = 0.4f;
     static constexpr float COIN_FLY_SECONDS = 0.6f;
+    // The star states' share of their length at which the stars count as shown.
+    static constexpr float STARS_DONE = 0.99f;
 
     engine::Handle<engine::TextRenderer> lvNumTitle, TxtTitleScore, TxtScore, TxtTitleBest, TxtBest, TxtCoin, TxtReplay,
         coinCounter;
     engine::ObjectRef ObjLevel, ObjDaily, ObjNew, ObjBoardTile, BtnLevel, BtnDaily, Btnx3, coinViewItem, coinIcon, rays;
     engine::Handle<AnimIcon> Btnx3Anim;
-    // The confetti over the popup (the "flower effect"), in four colours.
-    std::array<engine::Handle<engine::ParticleSystem>, 4> confetti;
+    // The confetti over the popup, in four colours.
+    std::array<engine::Handle<engine::ParticleSystem>, 4> flowerEffect;
+    // Roded, the red panda at the panel's corner: hidden until brought in. States "bring" (a hop up from
+    // behind the panel with a wave) and "pop" (a happy bounce); the arm waves in both.
+    static constexpr const char* RODED_BRING = "bring";
+    static constexpr const char* RODED_POP = "pop";
+    engine::Handle<engine::Animator> character;
     std::array<engine::ObjectRef, STARS> stars;
     std::array<float, STARS> starScales{1, 1, 1};
     std::array<engine::Handle<engine::ParticleSystem>, STARS> starBursts;
     std::array<engine::ObjectRef, STARS> starRings;
 
+    // Plays "star1" to "star3" on the stars' row.
+    engine::Handle<engine::Animator> uiAnimator;
     // The stars of an opening: all hidden, then `count` fly in one after another; done when the last lands.
     void ResetStars();
     void PlayStars(int count);
@@ -63,12 +73,11 @@ struct ClearPopupView : engine::Component {
     float tripleRowHeight = 0;
 
 private:
-    float starsEnd = 0;
     bool tripleShown = true;
 };
 
 struct FailPopupView : engine::Component {
-    engine::ObjectRef retryBtn, adBtn, freeBtn, missionItemRoot;
+    engine::ObjectRef retryBtn, adBtn, freeBtn, missionItemRoot, message;
     std::array<engine::ObjectRef, 3> stars;
     engine::Handle<engine::TextRenderer> title;
 };

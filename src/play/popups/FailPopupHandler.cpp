@@ -57,6 +57,13 @@ void FailPopupHandler::OnEnterPopup(const engine::Any& param) {
         Korvane::Scene::ShowPopup(FreeItemPopupHandler::POPUP_NAME);
 }
 
+void FailPopupHandler::SetMissions(const std::vector<int>& types, const std::vector<int>& amounts) {
+    FailPopupView* v = view.Get();
+    if (!v) return;
+    missionItems.Set(v->missionItemRoot.Get(), types, amounts, MissionItem::ItemType::FAIL);
+    Show(v->message, missionItems.Items().empty());
+}
+
 bool FailPopupHandler::MayTap() const { return !closing && !Korvane::Scene::IsPopupShowing(); }
 
 void FailPopupHandler::OnEscape() {
@@ -86,4 +93,7 @@ void FailPopupHandler::Close(const char* result) {
     StartRoutine(CoCloseStacked(engine::ObjectRef(&GetObject()), std::string(result)));
 }
 
-void FailPopupHandler::OnLeavePopup() { openings = 0; }
+void FailPopupHandler::OnLeavePopup() {
+    openings = 0;
+    SetMissions({}, {});
+}

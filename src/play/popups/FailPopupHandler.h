@@ -11,6 +11,7 @@
 #pragma once
 
 #include "play/popups/PlayedLevel.h"
+#include "play/popups/PopupGoals.h"
 
 #include "core/screens/Handlers.h"
 #include "engine/core/Any.h"
@@ -46,10 +47,13 @@ public:
     void OnClickReplay();
     void OnClickAdBtn();
     void OnClickFreeBtn();
+    // Shows the level's goals, in the fail look, in place of the message; no goals bring the message back.
+    void SetMissions(const std::vector<int>& types, const std::vector<int>& amounts);
 
     PlayedLevel currentLevel;
     bool isDaily = false;
     engine::Handle<FailPopupView> view;
+    PopupGoals missionItems;
 
 private:
     void Close(const char* result);

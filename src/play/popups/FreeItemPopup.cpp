@@ -58,7 +58,7 @@ void MakeFreeItemPopup() {
     auto pile = engine::MakeImage(place, "Coin", "Icons/CoinPile");
     pile.rect.SetSizeDelta({260, 260});
     pile.rect.SetPointerTarget(false);
-    auto booster = engine::MakeImage(place, "Item", "Icons/Shuffle");
+    auto booster = engine::MakeImage(place, "Item", FreeItemPopupHandler::GIFTS[0].sprite);
     booster.rect.SetSizeDelta({260, 260});
     booster.rect.SetPointerTarget(false);
     handler.coin = pile.object.Ref();

@@ -28,8 +28,9 @@ public:
         const char* sprite;
         int count;
     };
-    static constexpr std::array<Gift, 3> GIFTS = {
-        {{"shuffle", "Icons/Shuffle", 3}, {"hint", "Icons/Hint", 1}, {"bomb", "Icons/Bomb", 1}}};
+    static constexpr std::array<Gift, 3> GIFTS = {{{"shuffle", "PlayPopups/shuffle", 3},
+                                                   {"hint", "PlayPopups/item_hint", 1},
+                                                   {"bomb", "PlayPopups/item_bomb", 1}}};
 
     void OnEnterPopup(const engine::Any& param) override;
 

@@ -162,7 +162,7 @@ void PlaySceneHandler::StartGame(int startPack, int startLevel, bool sameScene, 
     engine::Handle<PlaySceneHandler> self(this);
     auto begin = [self, startPack, startLevel, sameScene, isContinue] {
         if (PlaySceneHandler* handler = self.Get())
-            handler->StartRoutine(CoStart(self, startPack, startLevel, sameScene, isContinue));
+            handler->StartRoutine(AsynStartGame(self, startPack, startLevel, sameScene, isContinue));
     };
     // The first start covers the screen at once; later ones fade to black first.
     FxSceneSwitch::ShowFadeIn(begin, isNewPlay);
@@ -172,8 +172,8 @@ void PlaySceneHandler::StartGame(int startPack, int startLevel, bool sameScene, 
     if (engine::Object* boardTile = ObjBoardTile.Get()) boardTile->SetActive(true);
 }
 
-engine::Routine PlaySceneHandler::CoStart(engine::Handle<PlaySceneHandler> self, int startPack, int startLevel,
-                                          bool sameScene, bool isContinue) {
+engine::Routine PlaySceneHandler::AsynStartGame(engine::Handle<PlaySceneHandler> self, int startPack, int startLevel,
+                                                bool sameScene, bool isContinue) {
     for (int step = 0; step < START_STEPS; ++step) {
         PlaySceneHandler* handler = self.Get();
         if (!handler) co_return;

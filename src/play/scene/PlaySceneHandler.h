@@ -24,6 +24,7 @@
 #include "engine/core/Signal.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,6 +129,29 @@ public:
     int GetItemPrice(const std::string& item) const;
     void ProcessClickItem(PlayItem& button, std::function<void(bool)> callback);
 
+    // Developer tools, reached by no control. Each does nothing unless the install profile's cheat switch
+    // is on (Korvane::Profile::IsEnableCheat).
+    static constexpr double RESTART_LOOP_SPEED = 2;
+    static constexpr int RESTART_LOOP_COUNT = 100;
+    static constexpr double RESTART_LOOP_SECONDS = 3;
+    static constexpr double SCREENSHOT_SPEED = 3;
+    static constexpr int SCREENSHOT_FIRST_PACKAGE = 8;
+    static constexpr double SCREENSHOT_SETTLE_SECONDS = 3;
+    // The tour's folder, relative to the app's data folder, which here is the writable folder.
+    static constexpr const char* SCREENSHOT_FOLDER = "/../ScreenShot";
+    // An empty entry, kept for a control that may be bound to it.
+    void OnClickToEditor() {}
+    // A bomb on the board, not purchased.
+    void OnBombTest();
+    // Restarts the level RESTART_LOOP_COUNT times, RESTART_LOOP_SECONDS apart, at double speed.
+    void StartRestartLoop();
+    // Plays every level from SCREENSHOT_FIRST_PACKAGE on and captures each into the screenshot folder.
+    void StartScreenShotTour();
+    // Where the tour writes: SCREENSHOT_FOLDER below `dataFolder`, never above it, whatever the text says.
+    static std::filesystem::path ScreenShotFolder(const std::filesystem::path& dataFolder);
+    // "<display>_<level>.png", with anything that could leave the folder taken out of the name.
+    static std::string ScreenShotName(const std::string& display, int level);
+
     // Raised after every start has made its board model, and after every game-over routing.
     engine::Signal<> onGameCreated;
     engine::Signal<board::GameState> onGameRouted;
@@ -147,8 +171,10 @@ public:
     bool onPackScreenShot = false;
 
 private:
-    static engine::Routine CoStart(engine::Handle<PlaySceneHandler> self, int pack, int level, bool sameScene,
-                                   bool isContinue);
+    static engine::Routine AsynStartGame(engine::Handle<PlaySceneHandler> self, int pack, int level, bool sameScene,
+                                         bool isContinue);
+    static engine::Routine CoRestartLoop(engine::Handle<PlaySceneHandler> self);
+    static engine::Routine CoScreenShotTour(engine::Handle<PlaySceneHandler> self);
     void StartStep(int step, int pack, int level, bool sameScene, bool isContinue);
     void OnGameStart();
     void OnGameOver(board::GameState state);

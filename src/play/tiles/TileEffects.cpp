@@ -3,10 +3,10 @@
 #include "core/pool/AppPool.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/fx/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -90,12 +90,20 @@ engine::Object& BirdEffect::Build(engine::Object* parent) {
     shower.SetSettings(BurstSettings("Fx/Star", engine::Rgba8(255, 255, 255), engine::Rgba8(140, 210, 255), 14, 0.4f));
     engine::Object& birdObject = world.CreateObject("Bird", &root);
     SetNative(birdObject.Add<engine::SpriteRenderer>(), "PlayBoard/Penguin");
+    // A rise that overshoots and settles, while the bird fades from halfway.
+    engine::AnimationClip hop;
+    hop.Position("Bird", {{0, glm::vec3(0), engine::EaseOut},
+                          {BirdEffect::BIRD_TIME * 0.7f, glm::vec3(0, BIRD_HOP * 1.1f, 0), engine::EaseInOut},
+                          {BirdEffect::BIRD_TIME, glm::vec3(0, BIRD_HOP, 0)}})
+        .Alpha("Bird", {{0, 1.f}, {BirdEffect::BIRD_TIME * 0.4f, 1.f}, {BirdEffect::BIRD_TIME, 0.f}});
+    root.Add<engine::Animator>().AddState(BirdEffect::HOP_STATE, hop);
     root.Add<BirdEffect>();
     return root;
 }
 
 void BirdEffect::Awake() {
     particle = GetObject().Get<engine::ParticleSystem>();
+    bbAnimator = GetObject().Get<engine::Animator>();
     if (engine::Object* birdObject = GetObject().Child("Bird")) bird = birdObject->Get<engine::SpriteRenderer>();
 }
 
@@ -119,9 +127,7 @@ engine::Routine BirdEffect::CoPlay(std::function<void()> callback) {
         engine::Object& birdObject = sprite->GetObject();
         birdObject.SetActive(true);
         birdObject.SetLocalPosition({0, 0, 0});
-        auto& tweens = GetWorld().Service<engine::Tweens>();
-        tweens.LocalMoveY(birdObject, BIRD_HOP, BIRD_TIME).SetEase(engine::Ease::OutBack);
-        tweens.Fade(*sprite, birdObject, 0, BIRD_TIME).SetEase(engine::Ease::InQuad);
+        if (engine::Animator* animator = bbAnimator.Get()) animator->Play(HOP_STATE);
     }
     co_await engine::Seconds(BIRD_TIME);
     if (callback) callback();
@@ -130,6 +136,7 @@ engine::Routine BirdEffect::CoPlay(std::function<void()> callback) {
 
 void BirdEffect::OnDiable() {
     if (auto* shower = particle.Get()) shower->Stop();
+    if (engine::Animator* animator = bbAnimator.Get()) animator->Stop();
     if (auto* sprite = bird.Get()) {
         sprite->GetObject().SetActive(false);
         sprite->SetColor({1, 1, 1, 1});

@@ -13,6 +13,7 @@ namespace engine {
 class Object;
 class ParticleSystem;
 class SpriteRenderer;
+class Animator;
 }  // namespace engine
 
 // A pooled view with nothing to do but be shown: the selection and hint markers, the bonus clock.
@@ -25,7 +26,11 @@ public:
     static constexpr float BIRD_TIME = 0.9f;
     static constexpr float EFFECT_Z = -30;
 
+    static constexpr const char* HOP_STATE = "hop";
+
     engine::Handle<engine::ParticleSystem> particle;
+    // The bird's animator: its "hop" lifts the penguin off the tile and fades it out.
+    engine::Handle<engine::Animator> bbAnimator;
     engine::Handle<engine::SpriteRenderer> bird;
 
     void Awake() override;

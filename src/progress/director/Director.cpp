@@ -118,6 +118,13 @@ void Director::SetupPackagesFirstRun() {
     }
 }
 
+void Director::OnMessageArrived(const engine::Any& message) {
+    Statics& state = State();
+    state.msgReceive.push_back(message);
+    if (!state.msgReceive.empty()) state.onPushAlarm(state.msgReceive);
+    SetupPackages();
+}
+
 void Director::SetupPackages() {
     Data::DataRoot* root = DataContainer::Root();
     if (!root) return;

@@ -6,6 +6,7 @@
 // ManagerGame owns when the player profile file is read and written; DontDestroy keeps its object.
 #pragma once
 
+#include "engine/core/Any.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 struct Mesh;
@@ -33,6 +35,10 @@ public:
 
     struct Statics {
         bool isRatePopupOpened = false;
+        // Pushed gift messages not yet shown, oldest first; the main menu takes one out once it has shown it.
+        std::vector<engine::Any> msgReceive;
+        // Raised with msgReceive after a message has joined it.
+        engine::Signal<std::vector<engine::Any>&> onPushAlarm;
         std::unordered_map<std::string, std::shared_ptr<const engine::Mesh>> levelMeshes;
         std::function<void()> onQuestTest;
         bool canReceive = false;
@@ -50,6 +56,9 @@ public:
     void OnApplicationPause(bool paused) override;
 
     static void SetupPackages();
+    // A pushed message arrived (the app connects the message centre here): it joins msgReceive, the
+    // list is announced, and the package locks are set up again.
+    static void OnMessageArrived(const engine::Any& message);
     static void BuildLevelMeshDic(int package, std::function<void()> callback);
     static engine::Routine CoBuildLevelMeshDic(int package, std::function<void()> callback);
     void SavePackageData();

@@ -1,6 +1,7 @@
 #include "services/links/OSHelper.h"
 
 #include "core/platform/NativeInterface.h"
+#include "core/platform/Platform.h"
 #include "data/storage/ServiceSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -37,6 +38,11 @@ bool OSHelper::OpenDeveloperApp() { return Open(Link(LINK_DEVELOPER_PAGE)); }
 bool OSHelper::OpenFacebookStudio() {
     // The web page stands in when the app link cannot be opened.
     return Open(Link(LINK_SOCIAL_APP)) || Open(Link(LINK_SOCIAL_WEB));
+}
+
+bool OSHelper::SendFeedback() {
+    Korvane::Platform::SetRecoverPoint(Korvane::Platform::RECOVER_SUPPORT);
+    return Open(Link(LINK_SOCIAL_SUPPORT));
 }
 
 std::string OSHelper::MyEscapeURL(const std::string& url) {

@@ -36,6 +36,8 @@ public:
     static bool OpenAppstore();
     static bool OpenDeveloperApp();
     static bool OpenFacebookStudio();
+    // The support page; the game notes that it went there, so that coming back is known as a return.
+    static bool SendFeedback();
     static bool Mail(const std::string& sender, const std::string& content);
     // The "mailto:" address Mail opens; empty without a support address.
     static std::string MailAddress(const std::string& sender, const std::string& content);

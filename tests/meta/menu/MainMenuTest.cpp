@@ -113,17 +113,15 @@ TEST_F(MainMenuTest, PushedGiftsShowOneAtATimeAndClosingOneRemovesExactlyIt) {
     Build();
     Data().gameData.record().SetDailyRewardReceived(0, true);
     Go(MainSceneHandler::SCENE);
-    auto& hooks = menu::MenuHooks::Get();
-    hooks.msgReceive = {std::string("first")};
-    hooks.pushAlarm();
+    auto& director = Director::State();
+    Director::OnMessageArrived(std::string("first"));
     EXPECT_TRUE(Scene::IsPopupOpen("PushAlarmPopup"));
-    hooks.msgReceive.push_back(std::string("second"));
-    hooks.pushAlarm();
+    Director::OnMessageArrived(std::string("second"));
     EXPECT_EQ(TakeHeard(), std::vector<std::string>{"PushAlarmPopup first"});
     Scene::ClosePopup("PushAlarmPopup");
-    ASSERT_EQ(hooks.msgReceive.size(), 1u);
-    EXPECT_EQ(Describe(hooks.msgReceive.front()), "second");
-    hooks.pushAlarm();
+    ASSERT_EQ(director.msgReceive.size(), 1u);
+    EXPECT_EQ(Describe(director.msgReceive.front()), "second");
+    director.onPushAlarm(director.msgReceive);
     EXPECT_EQ(TakeHeard(), std::vector<std::string>{"PushAlarmPopup second"});
 }
 

@@ -149,6 +149,6 @@ TEST_F(MissionItemTest, ACountGoalShowsWhatIsMissingAndHidesItOnSuccess) {
     EXPECT_EQ(&again->GetObject(), view);
     Mission penguins(Mission::MType::BABYBIRD, 2);
     again->Init(penguins, MissionItem::ItemType::FAIL);
-    EXPECT_EQ(again->icon->SpriteName(), "PlayHud/GoalPenguin");
+    EXPECT_EQ(again->icon->SpriteName(), "PlayHud/peguin");
     EXPECT_FALSE(again->timeText->GetObject().ActiveSelf()) << "the fail popup shows the icon alone";
 }

@@ -2,6 +2,7 @@
 #include "play/popups/ClearPopupHandler.h"
 
 #include "core/GameStatics.h"
+#include "engine/fx/Animator.h"
 
 using namespace std::chrono_literals;
 
@@ -226,3 +227,32 @@ TEST(ClearPopupCoinText, CarriesTheGiftInGreenAfterATab) {
 }
 
 }  // namespace
+
+TEST_F(ClearPopupTest, RodedHopsInWavesAndBouncesAndIsGoneAtTheNextOpening) {
+    OpenClear({0, 4, 3});
+    driver.Advance(STARS_SHOWN);
+    auto* handler = Korvane::Scene::GetHandlerTyped<ClearPopupHandler>(Korvane::Scene::CurrentPopup());
+    ASSERT_NE(handler, nullptr);
+    engine::Animator* roded = handler->view->character.Get();
+    ASSERT_NE(roded, nullptr);
+    EXPECT_FALSE(Shown("Roded"));
+    handler->PopRoded();
+    EXPECT_FALSE(Shown("Roded")) << "a hidden Roded does not bounce";
+
+    handler->BringNewRoded();
+    EXPECT_TRUE(Shown("Roded"));
+    EXPECT_EQ(roded->State(), ClearPopupView::RODED_BRING);
+    engine::Object* arm = Find("Arm");
+    ASSERT_NE(arm, nullptr);
+    driver.Advance(0.7s);
+    EXPECT_NE(arm->LocalRotation(), glm::vec3(0)) << "the arm waves";
+    driver.Advance(1s);
+    EXPECT_FALSE(roded->IsPlaying());
+    handler->PopRoded();
+    EXPECT_EQ(roded->State(), ClearPopupView::RODED_POP);
+
+    ASSERT_TRUE(driver.Press("Replay"));
+    driver.Advance(2s);
+    OpenClear({0, 4, 3});
+    EXPECT_FALSE(Shown("Roded"));
+}

@@ -4,6 +4,10 @@
 #include "play/popups/LevelPopupHandler.h"
 #include "play/popups/RevivePopupHandler.h"
 
+#include "core/pool/AppPool.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "play/hud/MissionItem.h"
 #include "progress/daily/DailyGameManager.h"
 #include "ui/common/CommonFunc.h"
 
@@ -164,6 +168,37 @@ TEST_F(LevelEndPopups, ContinueChargesItsPriceOrSendsThePlayerToTheShop) {
     driver.Back();
     driver.Advance(1s);
     EXPECT_EQ(TextResult(), "GiveUp");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelEndPopups, GoalsSetOnTheFailPopupTakeTheMessagesPlaceAndGoBackWhenItCloses) {
+    RegisterHudTemplates();
+    Open(FailPopupHandler::NAME, FailPopupHandler::Param(PlayedLevel{0, 3, 2}, false));
+    auto* handler = Korvane::Scene::GetHandlerTyped<FailPopupHandler>(Korvane::Scene::CurrentPopup());
+    ASSERT_NE(handler, nullptr);
+    const float spacing = PopupGoals::GOAL_SLOTS[1].x * engine::Camera::PIXELS_PER_UNIT;
+    struct Case {
+        std::vector<int> types, amounts;
+        std::vector<float> xs;
+    };
+    for (const Case& c : {Case{{1, 2}, {300, 4}, {-spacing, spacing}}, Case{{1}, {300}, {0}}}) {
+        handler->SetMissions(c.types, c.amounts);
+        const auto& items = handler->missionItems.Items();
+        ASSERT_EQ(items.size(), c.xs.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->GetObject().Get<engine::RectTransform>()->AnchoredPosition().x, c.xs[i]);
+            EXPECT_EQ(static_cast<int>(items[i]->Type()), c.types[i]);
+        }
+        EXPECT_FALSE(Shown("Message"));
+    }
+    ASSERT_TRUE(driver.Press("Retry"));
+    driver.Advance(1s);
+    EXPECT_TRUE(AppPool::GetUsingItems(MissionItem::POOL_NAME).empty());
+    Open(FailPopupHandler::NAME, FailPopupHandler::Param(PlayedLevel{0, 3, 2}, false));
+    EXPECT_TRUE(Shown("Message"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/platform/Profile.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
 #include "engine/render/Text.h"
@@ -6,6 +7,7 @@
 #include "play/scene/PlaySceneFixture.h"
 
 #include <chrono>
+#include <filesystem>
 
 using namespace std::chrono_literals;
 using play_test::Describe;
@@ -416,6 +418,69 @@ TEST_F(RoutesTest, AnAppPausedMidGameResumesOnlyWithNoPopupOpen) {
     test.World().NotifyPause(true);
     test.World().NotifyPause(false);
     EXPECT_EQ(Game()->State(), GameState::PAUSE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayDevTools, TheScreenshotFolderAndNamesStayBelowTheDataFolder) {
+    const std::filesystem::path root = "/data/lumora";
+    EXPECT_EQ(PlaySceneHandler::ScreenShotFolder(root), root / "ScreenShot");
+    struct Case {
+        const char* display;
+        int level;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Amazing Forest", 3, "Amazing Forest_3.png"},
+                          Case{"../../etc/passwd", 0, "______etc_passwd_0.png"}, Case{"", 12, "_12.png"}}) {
+        SCOPED_TRACE(c.display);
+        const std::string name = PlaySceneHandler::ScreenShotName(c.display, c.level);
+        EXPECT_EQ(name, c.file);
+        EXPECT_EQ((root / "ScreenShot" / name).parent_path(), root / "ScreenShot");
+    }
+}
+
+TEST_F(PlaySceneTest, DeveloperToolsWorkOnlyWithTheCheatSwitch) {
+    Open(Level(0, 5));
+    const int before = Board().GetLeftTilesOnBoard();
+    Handler().OnBombTest();
+    Handler().StartRestartLoop();
+    Handler().StartScreenShotTour();
+    test.Advance(1s);
+    EXPECT_EQ(Board().GetLeftTilesOnBoard(), before);
+    EXPECT_EQ(test.World().GetTime().TimeScale(), 1);
+    EXPECT_FALSE(Handler().onPackScreenShot);
+
+    Korvane::Profile::SetUserLv(Korvane::Profile::DEFAULT_USER_LV | Korvane::Profile::ENABLE_CHEAT);
+    Handler().OnBombTest();
+    test.Advance(2s);
+    EXPECT_EQ(Board().GetLeftTilesOnBoard(), before - 6) << "three pairs";
+    EXPECT_EQ(Game()->BombUsed, 0) << "not purchased";
+
+    int starts = 0;
+    auto counted = Handler().onGameCreated.Connect([&] { ++starts; });
+    Handler().StartRestartLoop();
+    EXPECT_EQ(test.World().GetTime().TimeScale(), 2);
+    test.Advance(5s);  // ten seconds of game time at double speed
+    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 5);
+}
+
+TEST_F(PlaySceneTest, TheScreenshotTourPlaysEveryLevelFromPackageEightIntoItsFolder) {
+    Korvane::Profile::SetUserLv(Korvane::Profile::DEFAULT_USER_LV | Korvane::Profile::ENABLE_CHEAT);
+    Open(Level(0, 0));
+    Handler().StartScreenShotTour();
+    EXPECT_TRUE(Handler().onPackScreenShot);
+    EXPECT_EQ(test.World().GetTime().TimeScale(), 3);
+    test.Advance(0.5s);
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_EQ(Game()->CurrentLevel().PackNumber(), PlaySceneHandler::SCREENSHOT_FIRST_PACKAGE);
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 0);
+    test.Advance(2s);  // six seconds of game time: the next level
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
+    EXPECT_TRUE(
+        std::filesystem::is_directory(PlaySceneHandler::ScreenShotFolder(test.World().Config().writableFolder)));
 }
 
 }  // namespace
