@@ -24,7 +24,7 @@ using engine::Object;
 constexpr float PANEL = 960;
 constexpr float LIST_W = PANEL - 2 * (skin::PANEL_RIM + skin::SPACE_S);
 constexpr float LIST_H = 1080;
-constexpr float ROW_H = 220;
+constexpr float ROW_H = 260;
 constexpr float ROW_GAP = 16;
 constexpr float MEDAL = 132;
 constexpr float BUTTON_W = 230;
@@ -53,11 +53,13 @@ Object& MakeRow(Object& content, const TapGuard& guard) {
     item.root = &row;
     cardkit::Picture(row, "Back", "Quests/Row", {0, ROW_H / 2}, {LIST_W, ROW_H - 8}, true);
     cardkit::Picture(row, "Medal", "Icons/MedalGold", {-LIST_W / 2 + 28 + MEDAL / 2, ROW_H / 2}, {MEDAL, MEDAL});
-    item.txtTitle = &LeftLabel(row, "Title", 52, 56, skin::TEXT_BODY);
-    item.txtMissionDesc = &LeftLabel(row, "Description", 110, 48, skin::TEXT_SMALL);
-    item.txtProgress = &LeftLabel(row, "Progress", 162, 44, skin::TEXT_SMALL);
+    item.txtTitle = &LeftLabel(row, "Title", 50, 56, skin::TEXT_BODY);
+    item.txtMissionDesc = &LeftLabel(row, "Description", 124, 88, skin::TEXT_SMALL);
+    item.txtMissionDesc->SetWrap(true);
+    item.txtMissionDesc->SetAlignment(engine::HAlign::Left, engine::VAlign::Top);
+    item.txtProgress = &LeftLabel(row, "Progress", ROW_H - 40, 44, skin::TEXT_SMALL);
 
-    const glm::vec2 button{BUTTON_X, 82};
+    const glm::vec2 button{BUTTON_X, 100};
     auto& ready = cardkit::Picture(row, "Ready", "Fx/Shine", button, {BUTTON_W + 90, BUTTON_W + 90});
     ready.SetColor(engine::Rgba8(255, 236, 150, 200));
     item.readyBtnRoot = &ready.GetObject();

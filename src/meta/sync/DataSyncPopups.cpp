@@ -145,7 +145,7 @@ void DataSyncPopupHandler::Hold(UserData snapshot) {
 }
 
 void DataSyncPopupHandler::ShowLabels() {
-    localTime = "This phone";
+    localTime = UserData::FormatUpdatedTime(std::chrono::system_clock::now());
     localStage = GetCurrentLevel();
     cloudTime = userData && !userData->updatedTime.empty() ? userData->updatedTime : "-";
     cloudStage = GetCurrentLevelGlobal();

@@ -126,13 +126,20 @@ void MakeSync() {
     handler.desc.emplace_back(TextIn(frame.view.Last()));
     frame.view.Buttons(
         {{"Later", "Later", Call(self, &DataSyncPopupHandler::OnClickLater), skin::ButtonColour::Blue},
-         {"Load", "Load", Call(self, &DataSyncPopupHandler::OnClickLoad), skin::ButtonColour::Green, "Sync/Download"},
-         {"SaveButton", "Save", Call(self, &DataSyncPopupHandler::OnClickSave), skin::ButtonColour::Green,
-          "Sync/Upload"}});
-    Object& row = frame.view.Last();
+         {"Load", "Load", Call(self, &DataSyncPopupHandler::OnClickLoad), skin::ButtonColour::Green, "Sync/Download"}});
+    // The view's last is the row's last button; the row holds them all.
+    Object& row = *frame.view.Last().Parent();
     handler.laterBtn = row.FindInDescendants("Later");
     handler.loadBtn = row.FindInDescendants("Load");
-    handler.saveBtn = row.FindInDescendants("SaveButton");
+    // Save takes Load's place; the kind shows one of them.
+    Object& save = cardkit::Button(row,
+                                   {"SaveButton", "Save", Call(self, &DataSyncPopupHandler::OnClickSave),
+                                    skin::ButtonColour::Green, "Sync/Upload"},
+                                   {0, 0}, {skin::BUTTON_WIDTH, skin::BUTTON_HEIGHT}, frame.frame.Guard());
+    if (auto* load = handler.loadBtn ? handler.loadBtn->Get<engine::RectTransform>() : nullptr)
+        save.Get<engine::RectTransform>()->Set(load->AnchorMin(), load->AnchorMax(), load->Pivot(),
+                                               load->AnchoredPosition(), load->SizeDelta());
+    handler.saveBtn = &save;
 }
 
 void MakeConfirm() {
@@ -141,13 +148,15 @@ void MakeConfirm() {
     Prepare(frame, handler, &ConfirmPopupHandler::OnClickClose);
     handler.title = Title(frame);
     engine::Handle<ConfirmPopupHandler> self(&handler);
-    frame.view.Icon("Picture", "Sync/CloudLink", {300, 216}).Text("Message", "");
+    // Room for the longest of the three texts, which the kind sets when the popup opens.
+    frame.view.Icon("Picture", "Sync/CloudLink", {300, 216})
+        .Text("Message", "The progress in the cloud will replace the progress on this phone.");
     handler.desc = TextIn(frame.view.Last());
     frame.view.Buttons(
         {{"ConfirmLater", "Later", Call(self, &ConfirmPopupHandler::OnClickLater), skin::ButtonColour::Blue},
          {"Confirm", "Load", Call(self, &ConfirmPopupHandler::OnClickLoad), skin::ButtonColour::Green}});
-    handler.confirm = &frame.view.Last();
-    handler.confirmLabel = TextIn(*frame.view.Last().FindInDescendants("Confirm"));
+    handler.confirm = frame.view.Last().Parent();
+    handler.confirmLabel = TextIn(frame.view.Last());
     frame.view.Button("ConnectionOK", "OK", Call(self, &ConfirmPopupHandler::OnClickLater), skin::ButtonColour::Green);
     handler.connection = &frame.view.Last();
 }
