@@ -109,12 +109,12 @@ void BuildList(World& world) {
     });
 }
 
-// A dimmed layer over the board with a column of pooled views on it.
+// A cream plate over the board, as a collection screen would have, with pooled views on it.
 Object& Shelf() {
     Object& canvas = overlay::Layer("GalleryShelf", LAYER_DEPTH);
-    auto dim = engine::MakeImage(canvas, "Shade", skin::DIM_SPRITE, engine::SpriteKind::Sliced);
-    dim.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    dim.sprite.SetColor(skin::DIM);
+    auto plate = engine::MakeImage(canvas, "Plate", skin::PANEL, engine::SpriteKind::Sliced);
+    plate.rect.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20});
+    plate.object.SetLocalPosition(plate.object.LocalPosition() + glm::vec3(0, 0, 0.5f));
     return canvas;
 }
 

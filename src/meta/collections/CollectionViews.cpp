@@ -153,7 +153,7 @@ Object& BuildWardrobeCell(Object* parent) {
     cell.typeMarkGo = &mark.GetObject();
     auto& lock = cardkit::Picture(root, "Lock", "Icons/Lock", {CELL_SIZE / 2 - 40, CELL_SIZE - 40}, {64, 64});
     cell.lockGo = &lock.GetObject();
-    auto& check = cardkit::Picture(root, "Check", "Collections/Check", {CELL_SIZE / 2 - 36, 36}, {64, 64});
+    auto& check = cardkit::Picture(root, "Check", "Collections/Check", {-CELL_SIZE / 2 + 40, CELL_SIZE - 40}, {64, 64});
     check.GetObject().SetActive(false);
     cell.checkMark = &check.GetObject();
     auto& priceBox = cardkit::Box(root, "Price", {0, CELL_SIZE + 32}, {CELL_SIZE, 56});
