@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "meta/collections/CollectionViews.h"
 #include "meta/daily/DailySceneView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
@@ -19,9 +20,12 @@
 #include "meta/packages/PackageItem.h"
 #include "meta/packages/PackageSceneHandler.h"
 #include "meta/packages/PackageSceneView.h"
+#include "meta/quests/AchievementPopupHandler.h"
+#include "meta/quests/QuestBanner.h"
 #include "meta/reward/DailyRewardView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
+#include "meta/sync/DataSyncPopups.h"
 #include "play/popups/ClearPopupView.h"
 #include "play/popups/ReadyPopupHandler.h"
 #include "play/popups/SmallLevelPopups.h"
@@ -117,6 +121,11 @@ void BuildMainScene(engine::World& world) {
     MakePackageClearPopup();
     MakeDailyGameHelpPopup();
     MakeDailyRewardPopups();
+    // Quests, collections and the data sync screens.
+    MakeQuestBanner();
+    MakeAchievementPopup();
+    MakeCollections();
+    MakeDataSyncPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
