@@ -11,6 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "meta/daily/DailySceneView.h"
+#include "meta/messages/PushAlarmPopupHandler.h"
+#include "meta/offers/Offers.h"
+#include "meta/prizes/PrizeItem.h"
+#include "meta/wheel/DailySpinView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
@@ -115,6 +119,11 @@ void BuildMainScene(engine::World& world) {
     MakePackageClearPopup();
     MakeDailyGameHelpPopup();
     MakeDailyRewardPopups();
+    // The wheel, prize boxes, pushed gifts and offers: opened by name, none by a screen of the game.
+    MakeDailySpinPopup();
+    RegisterPrizeTemplates();
+    MakePushAlarmPopup();
+    MakeOfferPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
