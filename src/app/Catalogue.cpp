@@ -44,8 +44,8 @@ struct CoinGift {
     const char* id;
     int coins;
 };
-constexpr std::array<CoinGift, 5> COIN_GIFTS = {{
-    {"coins_200", 200}, {"coins_625", 625}, {"coins_1350", 1350}, {"coins_2900", 2900}, {"coins_7750", 7750}}};
+constexpr std::array<CoinGift, 5> COIN_GIFTS = {
+    {{"coins_200", 200}, {"coins_625", 625}, {"coins_1350", 1350}, {"coins_2900", 2900}, {"coins_7750", 7750}}};
 
 // The offers: the starter pack, and the two premium sets under their own and their weekend names. A set
 // grants itself (the mark that it was bought) and its three packages.
@@ -74,7 +74,8 @@ Korvane::ShopItem Sold(std::string id, std::string name, std::vector<Korvane::Sh
 
 void StockOffers(IAPConfig& config) {
     for (const CoinGift& gift : COIN_GIFTS)
-        config.shopItems.push_back(Sold(gift.id, std::to_string(gift.coins) + " Coin", {{CoinManager::COIN, gift.coins}}));
+        config.shopItems.push_back(
+            Sold(gift.id, std::to_string(gift.coins) + " Coin", {{CoinManager::COIN, gift.coins}}));
     config.inventoryItems.push_back(Item(STARTER_PACK, "Starter Pack", false));
     config.shopItems.push_back(Sold(STARTER_PACK, "Starter Pack",
                                     {{STARTER_PACK, 1},

@@ -112,7 +112,8 @@ Korvane::ControlCenter::Msg Gift(const char* item) {
     return msg;
 }
 
-const gallery::Register spin("DailySpinPopup", [](World& world) { Open(world, DailySpinPopupHandler::NAME); }, 2.0);
+const gallery::Register spin(
+    "DailySpinPopup", [](World& world) { Open(world, DailySpinPopupHandler::NAME); }, 2.0);
 const gallery::Register spinning(
     "DailySpinPopup-spinning",
     [](World& world) {
@@ -125,13 +126,14 @@ const gallery::Register spinning(
             60);
     },
     2.6);
-const gallery::Register box("PrizeBox", [](World& world) { Box(world, false); }, 2.0);
-const gallery::Register boxOpen("PrizeBox-open", [](World& world) { Box(world, true); }, 3.0);
+const gallery::Register box(
+    "PrizeBox", [](World& world) { Box(world, false); }, 2.0);
+const gallery::Register boxOpen(
+    "PrizeBox-open", [](World& world) { Box(world, true); }, 3.0);
 const gallery::Register push(
     "PushAlarmPopup", [](World& world) { Open(world, PushAlarmPopupHandler::NAME, Gift("coins_625")); }, 2.0);
 const gallery::Register pushPack(
-    "PushAlarmPopup-pack", [](World& world) { Open(world, PushAlarmPopupHandler::NAME, Gift("pack_Explorer")); },
-    2.0);
+    "PushAlarmPopup-pack", [](World& world) { Open(world, PushAlarmPopupHandler::NAME, Gift("pack_Explorer")); }, 2.0);
 const gallery::Register starter(
     "StarterPackPopup",
     [](World& world) {

@@ -202,9 +202,10 @@ void MakePushAlarmPopup() {
     frame.view.Space("Targets", skin::COUNTER_HEIGHT + 10);
     Object& targets = frame.view.Last();
     auto& coins = cardkit::Box(targets, "CoinTarget", {-180, skin::COUNTER_HEIGHT / 2}, {260, skin::COUNTER_HEIGHT});
-    cardkit::Picture(coins.GetObject(), "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2}, {260, skin::COUNTER_HEIGHT},
-                     true);
-    auto& coinIcon = cardkit::Picture(coins.GetObject(), "Icon", "Icons/Coin", {-100, skin::COUNTER_HEIGHT / 2}, {76, 76});
+    cardkit::Picture(coins.GetObject(), "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2},
+                     {260, skin::COUNTER_HEIGHT}, true);
+    auto& coinIcon =
+        cardkit::Picture(coins.GetObject(), "Icon", "Icons/Coin", {-100, skin::COUNTER_HEIGHT / 2}, {76, 76});
     auto& hearts = cardkit::Box(targets, "HeartTarget", {180, skin::COUNTER_HEIGHT / 2}, {260, skin::COUNTER_HEIGHT});
     cardkit::Picture(hearts.GetObject(), "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2},
                      {260, skin::COUNTER_HEIGHT}, true);

@@ -208,7 +208,7 @@ engine::Object& BundleStoreItem::Build(engine::Object* parent) {
     item.bg = &cardkit::Picture(root, "Back", "Offers/Card", {0, CARD.y / 2}, CARD, true);
     item.titleText = &cardkit::Label(root, "Title", "", {0, 56}, {560, 70}, skin::TEXT_TITLE - 6, true);
     const std::array<engine::Handle<engine::SpriteRenderer>*, PACKS> slots = {&item.subItem, &item.subItem2,
-                                                                             &item.subItem3};
+                                                                              &item.subItem3};
     for (int i = 0; i < PACKS; ++i) {
         const float x = (static_cast<float>(i) - 1) * (PACK_IMAGE.x + 24);
         *slots[static_cast<size_t>(i)] =
@@ -251,10 +251,10 @@ void RegisterOfferTemplates() {
 
 namespace {
 
-template <class H>
+template <class Handler>
 void MakeOffer(const char* name, const char* title, const char* banner, const char* line) {
     auto frame = PopupFrame::Make(name, title, 880);
-    auto& handler = frame.root.Add<H>();
+    auto& handler = frame.root.Add<Handler>();
     handler.frame = &frame.frame;
     handler.cam = frame.root.FindInDescendants("cam");
     handler.curtain = frame.root.FindInDescendants("Dim");
@@ -274,8 +274,8 @@ void MakeOffer(const char* name, const char* title, const char* banner, const ch
     auto& clock = cardkit::Box(offer, "Clock", {0, 600}, {420, 72});
     cardkit::Picture(clock.GetObject(), "Back", skin::COUNTER, {0, 36}, {420, 72}, true);
     cardkit::Picture(clock.GetObject(), "Icon", "Icons/Timer", {-170, 36}, {64, 64});
-    handler.remainTime = &cardkit::Label(clock.GetObject(), "RemainTime", "00:00:00", {24, 36}, {320, 60},
-                                         skin::TEXT_BODY);
+    handler.remainTime =
+        &cardkit::Label(clock.GetObject(), "RemainTime", "00:00:00", {24, 36}, {320, 60}, skin::TEXT_BODY);
     frame.view.Button(
         "Buy", "Buy",
         [self] {

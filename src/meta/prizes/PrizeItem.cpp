@@ -99,13 +99,15 @@ void RegisterPrizeTemplates() {
     auto& templates = world.Service<engine::Templates>();
     auto& pool = world.Service<AppPool>();
     if (!templates.Has(PrizeItem::TEMPLATE)) {
-        templates.Register(PrizeItem::TEMPLATE,
-                           [](engine::World&, engine::Object* parent) -> engine::Object& { return PrizeItem::Build(parent); });
+        templates.Register(PrizeItem::TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
+            return PrizeItem::Build(parent);
+        });
         pool.AddTemplate(PrizeItem::POOL_NAME, PrizeItem::TEMPLATE);
     }
     if (!templates.Has(PrizeBox::TEMPLATE)) {
-        templates.Register(PrizeBox::TEMPLATE,
-                           [](engine::World&, engine::Object* parent) -> engine::Object& { return PrizeBox::Build(parent); });
+        templates.Register(PrizeBox::TEMPLATE, [](engine::World&, engine::Object* parent) -> engine::Object& {
+            return PrizeBox::Build(parent);
+        });
         pool.AddTemplate(PrizeBox::POOL_NAME, PrizeBox::TEMPLATE);
     }
 }

@@ -22,7 +22,14 @@ using PrizeMap = std::vector<std::pair<int, int>>;
 
 class RandomPrizePicker {
 public:
-    enum PrizeType { COIN = 99, ITEM = 98, COLLECTABLE_0 = 10, COLLECTABLE_1 = 11, COLLECTABLE_2 = 12, COLLECTABLE_3 = 13 };
+    enum PrizeType {
+        COIN = 99,
+        ITEM = 98,
+        COLLECTABLE_0 = 10,
+        COLLECTABLE_1 = 11,
+        COLLECTABLE_2 = 12,
+        COLLECTABLE_3 = 13
+    };
     static constexpr int DRAWS = 10000;
     static constexpr unsigned SEED_MASK = 0xFFFF;
 

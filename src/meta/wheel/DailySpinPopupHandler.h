@@ -105,7 +105,6 @@ public:
 
 private:
     bool Guarded() const;
-    static engine::Routine CoSpin(engine::Handle<DailySpinPopupHandler> self, float target,
-                                  std::function<void()> done);
+    static engine::Routine CoSpin(engine::Handle<DailySpinPopupHandler> self, float target, std::function<void()> done);
     static engine::Routine CoPlayLights(engine::Handle<DailySpinPopupHandler> self);
 };

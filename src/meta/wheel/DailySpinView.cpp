@@ -26,9 +26,9 @@ using engine::Object;
 using Type = DailySpinPopupHandler::RewardType;
 
 constexpr float PANEL_W = 940;
-constexpr float WHEEL = 760;          // the painted wheel, rim and bulbs included
-constexpr float SLOT_RADIUS = 232;    // from the hub to a slot's prize
-constexpr float LIGHT_RADIUS = 353;   // the ring of bulbs painted on the rim
+constexpr float WHEEL = 760;         // the painted wheel, rim and bulbs included
+constexpr float SLOT_RADIUS = 232;   // from the hub to a slot's prize
+constexpr float LIGHT_RADIUS = 353;  // the ring of bulbs painted on the rim
 constexpr int LIGHTS = 16;
 constexpr float LIGHT = 58;
 constexpr float PRIZE = 104;
@@ -65,7 +65,8 @@ void Slots(Object& wheel, const DailySpinPopupHandler& handler) {
         Nearer(cell.GetObject(), NEARER);
         Object& holder = cell.GetObject();
         Picture(holder, "Prize", PrizePicture(prize.type), {0, 80}, {PRIZE, PRIZE});
-        const std::string amount = prize.type == Type::COIN ? std::to_string(prize.amount) : "x" + std::to_string(prize.amount);
+        const std::string amount =
+            prize.type == Type::COIN ? std::to_string(prize.amount) : "x" + std::to_string(prize.amount);
         Label(holder, "Amount", amount, {0, 168}, {170, 60}, skin::TEXT_BODY, true);
     }
 }
@@ -130,8 +131,8 @@ void MakeDailySpinPopup() {
                                           skin::ButtonColour::Orange, "Icons/Video"},
                                          at, size, guard);
     handler.spinCloseBtn = &cardkit::Button(
-        buttons, {"SpinClose", "Close", call(&DailySpinPopupHandler::OnClickClose), skin::ButtonColour::Blue}, at,
-        size, guard);
+        buttons, {"SpinClose", "Close", call(&DailySpinPopupHandler::OnClickClose), skin::ButtonColour::Blue}, at, size,
+        guard);
     handler.adSpinBtn.Get()->SetActive(false);
     handler.spinCloseBtn.Get()->SetActive(false);
 

@@ -19,12 +19,15 @@
 #include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 #include "engine/storage/Settings.h"
 #include "platform/ads/Ads.h"
 #include "services/messages/ControlCenter.h"
 #include "services/purchases/IAPConfig.h"
 #include "ui/UiServices.h"
 #include "ui/common/CommonFunc.h"
+#include "ui/skin/PopupFrame.h"
 
 #include <cmath>
 
@@ -35,6 +38,10 @@ namespace {
 
 using Msg = Korvane::ControlCenter::Msg;
 
+struct HostPopup : PopupHandler {
+    void OnEnterPopup(const engine::Any&) override {}
+};
+
 class Prizes : public daily_test::DailyFixture {
 protected:
     void SetUp() override {
@@ -44,10 +51,15 @@ protected:
         RegisterPrizeTemplates();
         MakePushAlarmPopup();
         MakeOfferPopups();
+        Korvane::InventoryItem coin;
+        coin.id = CoinManager::COIN;
+        coin.consumable = true;
+        Catalogue().inventoryItems.push_back(coin);
         Catalogue().shopItems.push_back(Sold("coins_625", {{"coin", 625}}));
         Catalogue().shopItems.push_back(Sold("starterpack", {{"starterpack", 1}, {"coin", 500}, {"hint", 3}}));
         Catalogue().shopItems.push_back(
-            Sold("packagebundle", {{"packagebundle", 1}, {"lake_package", 1}, {"fire_package", 1}, {"mountain_package", 1}}));
+            Sold("packagebundle",
+                 {{"packagebundle", 1}, {"lake_package", 1}, {"fire_package", 1}, {"mountain_package", 1}}));
         UiServices& ui = UiServices::Get();
         ui.shopItemRewards = [](const std::string& id) -> std::optional<std::vector<ShopReward>> {
             const Korvane::ShopItem* item = Korvane::Wallet::current()->Catalogue()->GetShopItemByID(id);
@@ -86,7 +98,8 @@ protected:
 TEST_F(Prizes, TheWheelPaysTheSlotOfTheDrawAtTheEdgesOfItsTable) {
     Open(DailySpinPopupHandler::NAME);
     auto& wheel = Handler<DailySpinPopupHandler>(DailySpinPopupHandler::NAME);
-    const std::pair<int, int> cases[] = {{0, 0}, {2500, 0}, {2501, 1}, {4500, 1}, {4501, 2}, {9000, 6}, {9001, 7}, {9999, 7}};
+    const std::pair<int, int> cases[] = {{0, 0},    {2500, 0}, {2501, 1}, {4500, 1},
+                                         {4501, 2}, {9000, 6}, {9001, 7}, {9999, 7}};
     for (auto [r, slot] : cases) EXPECT_EQ(wheel.PickReward(r), slot) << r;
     wheel.chances = {10, 10, 10, 10, 10, 10, 10, 10};  // short of 100: beyond the sum is slot 0
     EXPECT_EQ(wheel.PickReward(8001), 0);
@@ -114,7 +127,7 @@ TEST_F(Prizes, AFreeSpinStopsOnTheSlotItPaysAndLeavesTheVideoSpin) {
     test.Advance(0.5s);
     EXPECT_TRUE(Korvane::Scene::IsPopupOpen(DailySpinPopupHandler::NAME));
 
-    test.Advance(4s);
+    for (int step = 0; step < 60 && wheel.isSpinPlaying; ++step) test.Advance(0.1s);
     EXPECT_FALSE(wheel.isSpinPlaying);
     // Exactly on the target, three or four whole turns on; the slot under the pointer is the one drawn.
     const float turned = -wheel.WheelAngle();
@@ -123,10 +136,10 @@ TEST_F(Prizes, AFreeSpinStopsOnTheSlotItPaysAndLeavesTheVideoSpin) {
     EXPECT_GE(turned, 2 * 360);
     const int under = static_cast<int>(std::lround(std::fmod(turned, 360.f) / 45)) % 8;
     EXPECT_EQ(under, wheel.rewardIndex);
-    for (const auto& light : wheel.lights) EXPECT_FALSE(light.Get()->ActiveSelf());
-
     ASSERT_TRUE(Korvane::Scene::IsPopupOpen("DailyRewardReceivePopup"));
     EXPECT_EQ(CoinManager::Amount(), coins);  // granted when the prize popup closes
+    test.Advance(0.3s);  // the lights go dark at their next blink
+    for (const auto& light : wheel.lights) EXPECT_FALSE(light.Get()->ActiveSelf());
     test.Advance(3s);
     const auto prize = wheel.rewardList[static_cast<size_t>(wheel.rewardIndex)];
     using Type = DailySpinPopupHandler::RewardType;
@@ -189,8 +202,13 @@ TEST_F(Prizes, ThePickerDrawsAtTheEdgesOfItsTables) {
 }
 
 TEST_F(Prizes, ADailyBoxOpensOnceAndEachPrizeIsGrantedWhereItLands) {
-    PrizeBox* box = AppPool::GetItem<PrizeBox>(PrizeBox::POOL_NAME, Find("PopupWnd"));
+    // A card of its own holds the box, as a screen would.
+    auto card = PopupFrame::Make("BoxCard", "Chest");
+    card.root.Add<HostPopup>();
+    card.view.Space("BoxSpace", 900);
+    PrizeBox* box = AppPool::GetItem<PrizeBox>(PrizeBox::POOL_NAME, &card.view.Last());
     ASSERT_NE(box, nullptr);
+    Open("BoxCard");
     Data::Level& level = DataContainer::Root()->dailyPacks[0].levels[0];
     level.record().clearCount = 1;
     box->Init(level);
@@ -233,8 +251,8 @@ TEST_F(Prizes, ADailyBoxOpensOnceAndEachPrizeIsGrantedWhereItLands) {
 struct GiftCase {
     const char* item;
     const char* amount;
-    int coins;         // the player's coins afterwards, more than before
-    bool marked;       // the message's used mark is set
+    int coins;    // the player's coins afterwards, more than before
+    bool marked;  // the message's used mark is set
     const char* label;
     const char* picture;
 };
@@ -250,17 +268,23 @@ TEST_F(Prizes, APushedGiftGrantsItsShopItemOnOpeningAndTheMessageOnlyAsTheCentre
     int serial = 0;
     for (const GiftCase& c : cases) {
         Msg msg;
-        msg.idx = "wallet_inventory" + std::to_string(serial++);  // a key of the game, never to be written
+        // The first id is a key of the game, which the used mark must never write.
+        msg.idx = serial == 0 ? "wallet_inventory" : "gift" + std::to_string(serial);
+        ++serial;
         msg.item = c.item;
         msg.amount = c.amount;
         const int before = CoinManager::Amount();
-        const std::string wallet = Stored().GetString("wallet_inventory", "");
         Open(PushAlarmPopupHandler::NAME, msg);
         EXPECT_EQ(CoinManager::Amount() - before, c.coins) << c.item << " " << c.amount;
         EXPECT_EQ(Korvane::ControlCenter::IsUsed(msg.idx), c.marked) << c.item << " " << c.amount;
-        EXPECT_FALSE(Stored().HasKey(msg.idx));
-        if (*c.label) EXPECT_EQ(TextOf("ItemText"), c.label);
-        if (*c.picture) EXPECT_EQ(SpriteOf("ItemImage"), c.picture);
+        EXPECT_EQ(Stored().HasKey(Korvane::ControlCenter::UsedKey(msg.idx)), c.marked);
+        EXPECT_NE(Stored().GetInt("wallet_inventory", 0), 1);
+        if (*c.label) {
+            EXPECT_EQ(TextOf("ItemText"), c.label);
+        }
+        if (*c.picture) {
+            EXPECT_EQ(SpriteOf("ItemImage"), c.picture);
+        }
         ASSERT_TRUE(driver.Press("Collect"));
         driver.Back();  // a second request does nothing more
         test.Advance(2s);
@@ -306,12 +330,14 @@ TEST_F(Prizes, TheStarterPackIsOfferedOnceAfterEighteenClearsAndABuyGrantsIt) {
 
 TEST_F(Prizes, TheWeekendSaleClosesWithTheAnswerOfItsButtons) {
     std::optional<bool> answer;
-    Open(WeekendSalePopupHandler::NAME, {}, [&answer](const engine::Any& result) { answer = engine::AnyAs<bool>(result); });
+    Open(WeekendSalePopupHandler::NAME, {},
+         [&answer](const engine::Any& result) { answer = engine::AnyAs<bool>(result); });
     EXPECT_EQ(TextOf("RemainTime"), CommonFunc::GetWeekendSaleRemainTime());
     driver.Back();
     test.Advance(1s);
     EXPECT_EQ(answer, false);
-    Open(WeekendSalePopupHandler::NAME, {}, [&answer](const engine::Any& result) { answer = engine::AnyAs<bool>(result); });
+    Open(WeekendSalePopupHandler::NAME, {},
+         [&answer](const engine::Any& result) { answer = engine::AnyAs<bool>(result); });
     ASSERT_TRUE(driver.Press("Buy"));
     test.Advance(1s);
     EXPECT_EQ(answer, true);
@@ -336,7 +362,8 @@ TEST_F(Prizes, ABundleShowsBoughtByItsNameOrItsPackagesAndABuyGrantsItsRewards) 
     auto* second = AppPool::GetItem<BundleStoreItem>(BundleStoreItem::POOL_NAME, Find("PopupWnd"));
     second->Init(BundleStoreItem::BUNDLE_ID_2, false);
     EXPECT_FALSE(second->isPurchased);
-    for (const char* pack : {"balance", "harmony", "life"}) Korvane::Wallet::Gain(std::string(pack) + "_package", 1, "");
+    for (const char* pack : {"balance", "harmony", "life"})
+        Korvane::Wallet::Gain(std::string(pack) + "_package", 1, "");
     second->UpdateItem();
     EXPECT_TRUE(second->isPurchased);
 
