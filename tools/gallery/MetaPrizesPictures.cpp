@@ -74,7 +74,7 @@ void Box(World& world, bool open) {
     Scene(world);
     auto frame = PopupFrame::Make("PrizeBoxCard", "Daily Chest", 760);
     frame.root.Add<QuietPopup>();
-    frame.view.Space("BoxSpace", 900);
+    frame.view.Space("BoxSpace", 720);
     PrizeBox* box = AppPool::GetItem<PrizeBox>(PrizeBox::POOL_NAME, &frame.view.Last());
     Data::Level& level = DataContainer::Root()->dailyPacks[0].levels[0];
     level.record().clearCount = 1;

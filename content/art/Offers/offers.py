@@ -112,12 +112,13 @@ def badge(percent, colours):
 
 
 def card():
-    w, h = 240, 160
+    w, h = 240, 180
     defs = linear("c", [(0, "#fff3d6"), (1, "#f6d9a0")]) + linear("band", [(0, "#b58cff"), (1, "#6c3fd1")])
     body = (rrect(4, 4, w - 8, h - 8, 30, 'fill="url(#c)" stroke="#a45a26" stroke-width="6"')
-            + '<path d="M4,34 Q4,4 34,4 L206,4 Q236,4 236,34 L236,46 L4,46 Z" fill="url(#band)"/>'
+            + '<path d="M4,34 Q4,4 34,4 L206,4 Q236,4 236,34 L236,84 L4,84 Z" fill="url(#band)"/>'
+            + '<path d="M4,84 L236,84" stroke="#4a2a9a" stroke-width="4"/>'
             + rrect(4, 4, w - 8, h - 8, 30, 'fill="none" stroke="#a45a26" stroke-width="6"'))
-    return svg(w, h, body, defs, border=(48, 56, 48, 40))
+    return svg(w, h, body, defs, border=(48, 90, 48, 40))
 
 
 def bought():

@@ -1,5 +1,6 @@
 #include "meta/messages/PushAlarmPopupHandler.h"
 
+#include "meta/counters/CoinViewItem.h"
 #include "meta/prizes/PrizeItem.h"
 #include "meta/shop/CardKit.h"
 
@@ -26,6 +27,8 @@ using Korvane::ControlCenter;
 
 constexpr float NARROW = 200, WIDE = 400;
 constexpr float SMALL = 0.8f, LARGE = 1.2f;
+constexpr float FLIGHT_UNIT = 150;
+constexpr float COUNTER_W = 320;  // canvas units in one unit of the flying prizes' layer
 
 // The gifts of a fixed id: picture, label, plate width, picture scale and whether coins fly.
 struct Gift {
@@ -99,6 +102,11 @@ void PushAlarmPopupHandler::SetImage(const std::string& item) {
     }
 }
 
+void PushAlarmPopupHandler::ShowTarget() {
+    for (const engine::ObjectRef* target : {&coinTarget, &heartTarget})
+        if (Object* icon = target->Get(); icon && icon->Parent()) icon->Parent()->SetActive(icon == targetPos.Get());
+}
+
 void PushAlarmPopupHandler::OnEnterPopup(const engine::Any& param) {
     if (const auto* given = std::any_cast<ControlCenter::Msg>(&param))
         msg = *given;
@@ -107,6 +115,7 @@ void PushAlarmPopupHandler::OnEnterPopup(const engine::Any& param) {
     isNeedAni = false;
     canGain = true;
     SetImage(msg.item);
+    ShowTarget();
     ReceiveMessage();
 }
 
@@ -150,8 +159,8 @@ void PushAlarmPopupHandler::MoveItem() {
     if (!layer) {
         layer = &engine::World::Current().CreateObject("FlightLayer", &parent);
         layer->SetLocalPosition({0, 0, -1});
+        layer->SetLocalScale({FLIGHT_UNIT, FLIGHT_UNIT, 1});
     }
-    PrizeItem::UseWorldUnits(*layer);
     const glm::vec3 start = image->GetObject().WorldPosition();
     const glm::vec3 end = target->WorldPosition();
     auto& random = engine::World::Current().Random();
@@ -198,21 +207,25 @@ void MakePushAlarmPopup() {
     }
     frame.view.Close(close);
 
-    // The two counters the gifts fly to, at the top of the panel.
+    // The counter the gift flies to, at the top of the panel: the coins the player holds, or the hearts.
     frame.view.Space("Targets", skin::COUNTER_HEIGHT + 10);
     Object& targets = frame.view.Last();
-    auto& coins = cardkit::Box(targets, "CoinTarget", {-180, skin::COUNTER_HEIGHT / 2}, {260, skin::COUNTER_HEIGHT});
-    cardkit::Picture(coins.GetObject(), "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2},
-                     {260, skin::COUNTER_HEIGHT}, true);
-    auto& coinIcon =
-        cardkit::Picture(coins.GetObject(), "Icon", "Icons/Coin", {-100, skin::COUNTER_HEIGHT / 2}, {76, 76});
-    auto& hearts = cardkit::Box(targets, "HeartTarget", {180, skin::COUNTER_HEIGHT / 2}, {260, skin::COUNTER_HEIGHT});
-    cardkit::Picture(hearts.GetObject(), "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2},
-                     {260, skin::COUNTER_HEIGHT}, true);
-    auto& heartIcon =
-        cardkit::Picture(hearts.GetObject(), "Icon", "Prizes/Heart", {-100, skin::COUNTER_HEIGHT / 2}, {76, 76});
-    handler.coinTarget = &coinIcon.GetObject();
-    handler.heartTarget = &heartIcon.GetObject();
+    auto pill = [&targets](const char* name, const char* icon, const char* value) -> Object& {
+        auto& box = cardkit::Box(targets, name, {0, skin::COUNTER_HEIGHT / 2}, {COUNTER_W, skin::COUNTER_HEIGHT});
+        Object& holder = box.GetObject();
+        cardkit::Picture(holder, "Back", skin::COUNTER, {0, skin::COUNTER_HEIGHT / 2},
+                         {COUNTER_W, skin::COUNTER_HEIGHT}, true);
+        cardkit::Picture(holder, "Icon", icon, {-COUNTER_W / 2 + 40, skin::COUNTER_HEIGHT / 2}, {96, 96});
+        cardkit::Label(holder, "Value", value, {30, skin::COUNTER_HEIGHT / 2}, {COUNTER_W - 120, 60}, skin::TEXT_BODY,
+                       true);
+        return holder;
+    };
+    Object& coins = pill("CoinTarget", "Icons/Coin", "0");
+    CoinViewItem::Attach(coins, false);
+    Object& hearts = pill("HeartTarget", "Prizes/Heart", "Max");
+    hearts.SetActive(false);
+    handler.coinTarget = coins.FindInDescendants("Icon");
+    handler.heartTarget = hearts.FindInDescendants("Icon");
 
     constexpr float H = 420;
     frame.view.Space("Gift", H);
@@ -220,7 +233,7 @@ void MakePushAlarmPopup() {
     cardkit::Picture(gift, "Shine", "Fx/Shine", {0, 150}, {380, 380}).SetColor(engine::Rgba8(255, 236, 150, 200));
     auto& image = cardkit::Picture(gift, "ItemImage", "Icons/Gift", {0, 150}, handler.imageSize);
     auto& plate = cardkit::Picture(gift, "ItemBG", "Skin/Counter", {0, H - 60}, {400, 116}, true);
-    auto& label = cardkit::Label(gift, "ItemText", "", {0, H - 60}, {760, 80}, skin::TEXT_BODY);
+    auto& label = cardkit::Label(gift, "ItemText", "", {0, H - 60}, {760, 80}, skin::TEXT_BODY, true);
     handler.itemImage = &image;
     handler.itemText = &label;
     handler.itemBG = plate.GetObject().Get<engine::RectTransform>();

@@ -42,7 +42,7 @@ public:
     engine::Handle<engine::TextRenderer> itemText;
     engine::Handle<engine::RectTransform> itemBG;
     engine::ObjectRef coinTarget, heartTarget;
-    glm::vec2 imageSize{220, 220};  // the picture at a scale of 1
+    glm::vec2 imageSize{280, 280};  // the picture at a scale of 1
     int itemType = COIN_TYPE;
     engine::ObjectRef targetPos;
     bool isNeedAni = false;
@@ -61,6 +61,8 @@ public:
 
 private:
     void Layout(float plateWidth, float scale);
+    // Shows the counter the gift flies to and hides the other.
+    void ShowTarget();
     static engine::Routine CoClose(engine::Handle<PushAlarmPopupHandler> self, bool flight);
 };
 

@@ -206,7 +206,7 @@ engine::Object& BundleStoreItem::Build(engine::Object* parent) {
     Object& root = card.GetObject();
     auto& item = root.Add<BundleStoreItem>();
     item.bg = &cardkit::Picture(root, "Back", "Offers/Card", {0, CARD.y / 2}, CARD, true);
-    item.titleText = &cardkit::Label(root, "Title", "", {0, 56}, {560, 70}, skin::TEXT_TITLE - 6, true);
+    item.titleText = &cardkit::Label(root, "Title", "", {0, 42}, {560, 66}, skin::TEXT_TITLE - 10, true);
     const std::array<engine::Handle<engine::SpriteRenderer>*, PACKS> slots = {&item.subItem, &item.subItem2,
                                                                               &item.subItem3};
     for (int i = 0; i < PACKS; ++i) {
@@ -231,7 +231,7 @@ engine::Object& BundleStoreItem::Build(engine::Object* parent) {
     item.pressedPriceText = item.priceText;
     auto& bought = cardkit::Box(root, "Mask", {0, CARD.y - 70}, {360, 120});
     cardkit::Picture(bought.GetObject(), "Stamp", "Offers/Bought", {0, 60}, {300, 110});
-    cardkit::Label(bought.GetObject(), "Owned", "Owned", {0, 60}, {280, 60}, skin::TEXT_BODY, true);
+    cardkit::Label(bought.GetObject(), "Owned", "Owned", {30, 60}, {200, 60}, skin::TEXT_BODY, true);
     item.mask = &bought.GetObject();
     bought.GetObject().SetActive(false);
     return root;

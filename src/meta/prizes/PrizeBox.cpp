@@ -34,6 +34,9 @@ constexpr float CHEST_Y = 250;  // the chest's centre, from the view's top
 constexpr float CLAIM_Y = 610;
 constexpr glm::vec2 CLAIM{250, 124};
 constexpr float NEARER = -0.05f;
+// Canvas units in one unit of the prize layer: the chest's lid sits at MOUTH.y, and prizes land just below
+// the chest.
+constexpr float PRIZE_UNIT = 178;
 
 engine::Tweens& Tweens() { return engine::World::Current().Service<engine::Tweens>(); }
 
@@ -300,10 +303,10 @@ engine::Object& PrizeBox::Build(engine::Object* parent) {
     price.GetObject().SetActive(false);
     box.txtPrice = &price;
 
-    // Prizes lie over the chest and below it, in world units from the chest's centre.
+    // Prizes lie over the chest and below it, measured from the chest's centre.
     Object& layer = world.CreateObject("PrizeLayer", &chest.object);
     layer.SetLocalPosition({0, 0, 4 * NEARER});
-    PrizeItem::UseWorldUnits(layer);
+    layer.SetLocalScale({PRIZE_UNIT, PRIZE_UNIT, 1});
     box.prizeLayer = &layer;
 
     auto& claims = cardkit::Box(root, "FreeBtnRoot", {0, CLAIM_Y}, {CARD.x, CLAIM.y});

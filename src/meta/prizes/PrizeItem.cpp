@@ -9,8 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 
-#include <glm/geometric.hpp>
-
 #include <array>
 
 namespace {
@@ -65,14 +63,6 @@ void PrizeItem::Fly(engine::Object& view, std::vector<glm::vec3> points, float d
             if (engine::Object* done = flown.Get()) done->SetActive(false);
             if (arrived) arrived();
         });
-}
-
-void PrizeItem::UseWorldUnits(engine::Object& layer) {
-    layer.SetLocalScale(glm::vec3(1));
-    const engine::Object* parent = layer.Parent();
-    if (!parent) return;
-    const float scale = glm::length(glm::vec3(parent->WorldMatrix()[0]));
-    if (scale > 0) layer.SetLocalScale(glm::vec3(1 / scale, 1 / scale, 1));
 }
 
 engine::Object& PrizeItem::Build(engine::Object* parent) {

@@ -2,7 +2,7 @@
 // its kind with a glowing trail that shows while it flies. Its type is an item index 0 to 3 (hint,
 // shuffle, bomb, timer), 4 a heart, a collectable kind 10 to 13, or 99 a coin.
 //
-// Prize views measure in world units: their layer (UseWorldUnits) undoes the scale of a canvas above.
+// A prize view is SIZE units wide in the units of the layer it lies in, which its holder scales.
 #pragma once
 
 #include "core/pool/GameRecycleBin.h"
@@ -24,7 +24,7 @@ public:
     static constexpr const char* POOL_NAME = "Prize";
     static constexpr const char* TEMPLATE = "Prizes/Prize";
     static constexpr int HEART = 4;
-    static constexpr float SIZE = 0.62f;  // world units
+    static constexpr float SIZE = 0.62f;
 
     engine::Handle<engine::SpriteRenderer> itemImage;
     engine::ObjectRef trail;
@@ -39,8 +39,6 @@ public:
     // Flies the view along a curve through `points` to the last, then hides it and calls back.
     static void Fly(engine::Object& view, std::vector<glm::vec3> points, float delay, float duration,
                     std::function<void()> arrived);
-    // Scales `layer` so that its local unit is one world unit, whatever canvas it is under.
-    static void UseWorldUnits(engine::Object& layer);
 
     static engine::Object& Build(engine::Object* parent);
 };

@@ -8,7 +8,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Text.h"
 #include "ui/skin/PopupFrame.h"
 #include "ui/skin/Skin.h"
 
@@ -20,7 +19,6 @@
 namespace {
 
 using cardkit::Box;
-using cardkit::Label;
 using cardkit::Picture;
 using engine::Object;
 using Type = DailySpinPopupHandler::RewardType;
@@ -64,10 +62,8 @@ void Slots(Object& wheel, const DailySpinPopupHandler& handler) {
         cell.GetObject().SetLocalRotation({0, 0, degrees});
         Nearer(cell.GetObject(), NEARER);
         Object& holder = cell.GetObject();
+        // The amounts are painted on the wheel itself, where they turn with it.
         Picture(holder, "Prize", PrizePicture(prize.type), {0, 80}, {PRIZE, PRIZE});
-        const std::string amount =
-            prize.type == Type::COIN ? std::to_string(prize.amount) : "x" + std::to_string(prize.amount);
-        Label(holder, "Amount", amount, {0, 168}, {170, 60}, skin::TEXT_BODY, true);
     }
 }
 

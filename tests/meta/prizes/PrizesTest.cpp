@@ -29,6 +29,8 @@
 #include "ui/common/CommonFunc.h"
 #include "ui/skin/PopupFrame.h"
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
 
 using namespace std::chrono;
@@ -136,6 +138,15 @@ TEST_F(Prizes, AFreeSpinStopsOnTheSlotItPaysAndLeavesTheVideoSpin) {
     EXPECT_GE(turned, 2 * 360);
     const int under = static_cast<int>(std::lround(std::fmod(turned, 360.f) / 45)) % 8;
     EXPECT_EQ(under, wheel.rewardIndex);
+    // And on screen: of the eight slots, the one drawn lies nearest the pointer.
+    const glm::vec3 pointer = Find("Pointer")->WorldPosition();
+    int nearest = -1;
+    float best = 1e9f;
+    for (int slot = 0; slot < DailySpinPopupHandler::REWARD_COUNT; ++slot) {
+        const float gap = glm::length(Find("Slot" + std::to_string(slot))->WorldPosition() - pointer);
+        if (gap < best) best = gap, nearest = slot;
+    }
+    EXPECT_EQ(nearest, wheel.rewardIndex);
     ASSERT_TRUE(Korvane::Scene::IsPopupOpen("DailyRewardReceivePopup"));
     EXPECT_EQ(CoinManager::Amount(), coins);  // granted when the prize popup closes
     test.Advance(0.3s);  // the lights go dark at their next blink
