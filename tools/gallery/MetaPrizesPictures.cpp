@@ -23,11 +23,14 @@
 #include "data/profile/DataGameSave.h"
 #include "data/wallet/CoinManager.h"
 #include "data/wallet/Wallet.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "services/purchases/IAPConfig.h"
 #include "ui/common/CommonFunc.h"
 #include "ui/skin/PopupFrame.h"
 
+#include <chrono>
 #include <functional>
 
 namespace {
@@ -142,8 +145,22 @@ const gallery::Register starter(
         OpenLater([] { Korvane::Scene::ShowPopup(StarterPackPopupHandler::NAME); });
     },
     2.0);
+// The sale is on from Friday evening: the picture is taken on a Saturday.
+void OnSaturday(World& world) {
+    auto* clock = dynamic_cast<engine::SteppedClock*>(&world.GetClock());
+    if (!clock) return;
+    constexpr int SATURDAY = 6;
+    const int today = MahjongCalendar::DayOfWeek(MahjongCalendar::LocalDate(clock->Now()));
+    clock->ShiftCalendar(std::chrono::hours(24 * (SATURDAY - today)));
+}
+
 const gallery::Register weekend(
-    "WeekendSalePopup", [](World& world) { Open(world, WeekendSalePopupHandler::NAME); }, 2.0);
+    "WeekendSalePopup",
+    [](World& world) {
+        OnSaturday(world);
+        Open(world, WeekendSalePopupHandler::NAME);
+    },
+    2.0);
 const gallery::Register bundles("BundleStoreItem", Bundles, 2.0);
 
 }  // namespace

@@ -32,7 +32,7 @@ public:
     static constexpr int HEART_TYPE = 4;
     static constexpr int FLYING = 3;
     static constexpr float PLATE_H = 58;
-    static constexpr float PLATE_UNIT = 2;  // canvas units of plate per unit of the layout's plate size
+    static constexpr float PLATE_UNIT = 1.6f;  // canvas units of plate per unit of the layout's plate size
     static constexpr double FLIGHT_WAIT = 1.1, PLAIN_WAIT = 0.1;
     static constexpr float FLIGHT_SECONDS = 0.8f, FLIGHT_MAX_DELAY = 0.3f;
 

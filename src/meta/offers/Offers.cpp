@@ -275,7 +275,7 @@ void MakeOffer(const char* name, const char* title, const char* banner, const ch
     cardkit::Picture(clock.GetObject(), "Back", skin::COUNTER, {0, 36}, {420, 72}, true);
     cardkit::Picture(clock.GetObject(), "Icon", "Icons/Timer", {-170, 36}, {64, 64});
     handler.remainTime =
-        &cardkit::Label(clock.GetObject(), "RemainTime", "00:00:00", {24, 36}, {320, 60}, skin::TEXT_BODY);
+        &cardkit::Label(clock.GetObject(), "RemainTime", "00:00:00", {24, 36}, {320, 60}, skin::TEXT_BODY, true);
     frame.view.Button(
         "Buy", "Buy",
         [self] {

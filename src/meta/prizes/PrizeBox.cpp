@@ -37,6 +37,7 @@ constexpr float NEARER = -0.05f;
 // Canvas units in one unit of the prize layer: the chest's lid sits at MOUTH.y, and prizes land just below
 // the chest.
 constexpr float PRIZE_UNIT = 178;
+constexpr float PRIZE_ORIGIN = -110;  // below the chest's centre, so that the mouth is inside the chest
 
 engine::Tweens& Tweens() { return engine::World::Current().Service<engine::Tweens>(); }
 
@@ -303,9 +304,9 @@ engine::Object& PrizeBox::Build(engine::Object* parent) {
     price.GetObject().SetActive(false);
     box.txtPrice = &price;
 
-    // Prizes lie over the chest and below it, measured from the chest's centre.
+    // Prizes leave the chest's mouth and land below it.
     Object& layer = world.CreateObject("PrizeLayer", &chest.object);
-    layer.SetLocalPosition({0, 0, 4 * NEARER});
+    layer.SetLocalPosition({0, PRIZE_ORIGIN, 4 * NEARER});
     layer.SetLocalScale({PRIZE_UNIT, PRIZE_UNIT, 1});
     box.prizeLayer = &layer;
 
