@@ -184,7 +184,7 @@ void PushAlarmPopupHandler::MoveItem() {
         }
         points.push_back({end.x, end.y, from.z});
         const float delay = std::uniform_real_distribution<float>(0, FLIGHT_MAX_DELAY)(random);
-        PrizeItem::Fly(view, std::move(points), delay, FLIGHT_SECONDS, {});
+        PrizeItem::TotheTop(view, std::move(points), delay, FLIGHT_SECONDS, {});
     }
 }
 

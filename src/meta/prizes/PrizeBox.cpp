@@ -242,9 +242,10 @@ void PrizeBox::PrizeItemsToTop(glm::vec3 destination) {
         points.push_back(destination);
         const int type = item->Type();
         if (type == RandomPrizePicker::COIN) ++coins;
-        PrizeItem::Fly(view, std::move(points), Uniform(0, FLY_MAX_DELAY), Uniform(FLY_MIN, FLY_MAX), [self, type] {
-            if (PrizeBox* box = self.Get()) box->ClaimSinglePrize(type);
-        });
+        PrizeItem::TotheTop(view, std::move(points), Uniform(0, FLY_MAX_DELAY), Uniform(FLY_MIN, FLY_MAX),
+                            [self, type] {
+                                if (PrizeBox* box = self.Get()) box->ClaimSinglePrize(type);
+                            });
     }
     if (coins > 0) LoggingSystem::logEvent("Buy_Item", {"Coin", std::to_string(coins), "PrizeBox"});
 }

@@ -52,8 +52,8 @@ void PrizeItem::SetTrailOn() {
     if (engine::Object* glow = trail.Get()) glow->SetActive(true);
 }
 
-void PrizeItem::Fly(engine::Object& view, std::vector<glm::vec3> points, float delay, float duration,
-                    std::function<void()> arrived) {
+void PrizeItem::TotheTop(engine::Object& view, std::vector<glm::vec3> points, float delay, float duration,
+                         std::function<void()> arrived) {
     auto& tweens = engine::World::Current().Service<engine::Tweens>();
     engine::ObjectRef flown(&view);
     tweens.Path(view, std::move(points), duration)

@@ -36,9 +36,10 @@ public:
 
     // The picture of a prize type; empty for a type with none.
     static std::string PictureOf(int prizeType);
-    // Flies the view along a curve through `points` to the last, then hides it and calls back.
-    static void Fly(engine::Object& view, std::vector<glm::vec3> points, float delay, float duration,
-                    std::function<void()> arrived);
+    // Flies the view up to its counter along a curve through `points` to the last, then hides it and
+    // calls back.
+    static void TotheTop(engine::Object& view, std::vector<glm::vec3> points, float delay, float duration,
+                         std::function<void()> arrived);
 
     static engine::Object& Build(engine::Object* parent);
 };
