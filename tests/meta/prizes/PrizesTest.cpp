@@ -149,7 +149,7 @@ TEST_F(Prizes, AFreeSpinStopsOnTheSlotItPaysAndLeavesTheVideoSpin) {
     EXPECT_EQ(nearest, wheel.rewardIndex);
     ASSERT_TRUE(Korvane::Scene::IsPopupOpen("DailyRewardReceivePopup"));
     EXPECT_EQ(CoinManager::Amount(), coins);  // granted when the prize popup closes
-    test.Advance(0.3s);  // the lights go dark at their next blink
+    test.Advance(0.3s);                       // the lights go dark at their next blink
     for (const auto& light : wheel.lights) EXPECT_FALSE(light.Get()->ActiveSelf());
     test.Advance(3s);
     const auto prize = wheel.rewardList[static_cast<size_t>(wheel.rewardIndex)];
