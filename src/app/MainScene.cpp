@@ -12,6 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "meta/collections/CollectionViews.h"
 #include "meta/daily/DailySceneView.h"
+#include "meta/messages/PushAlarmPopupHandler.h"
+#include "meta/offers/Offers.h"
+#include "meta/prizes/PrizeItem.h"
+#include "meta/wheel/DailySpinView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
@@ -126,6 +130,11 @@ void BuildMainScene(engine::World& world) {
     MakeAchievementPopup();
     MakeCollections();
     MakeDataSyncPopups();
+    // The wheel, prize boxes, pushed gifts and offers: opened by name, none by a screen of the game.
+    MakeDailySpinPopup();
+    RegisterPrizeTemplates();
+    MakePushAlarmPopup();
+    MakeOfferPopups();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
