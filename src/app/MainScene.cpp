@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "meta/daily/DailySceneView.h"
+#include "meta/gifts/GiftPopupView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
@@ -115,6 +116,7 @@ void BuildMainScene(engine::World& world) {
     MakePackageClearPopup();
     MakeDailyGameHelpPopup();
     MakeDailyRewardPopups();
+    MakeGiftPopup();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }
