@@ -65,7 +65,7 @@ void MakeGiftPopup() {
     Object& space = frame.view.Last();
     Picture(space, "Back", skin::INSET, {0, ITEM_H / 2}, {width, ITEM_H - 16}, true);
     auto& item = Box(space, "ItemRoot", {0, ITEM_H / 2}, {width, ITEM_H});
-    Picture(item.GetObject(), "Shine", "Fx/Shine", {-110, ITEM_H / 2}, {ITEM_H + 30, ITEM_H + 30})
+    Picture(item.GetObject(), "Glow", "Fx/Glow", {-110, ITEM_H / 2}, {ITEM_H, ITEM_H})
         .SetColor(engine::Rgba8(255, 240, 170, 200));
     handler.itemRoot = &item.GetObject();
     handler.itemImage =
