@@ -1,6 +1,6 @@
-// The level gift popup with the game's data loaded: GiftPopup.png (Dodur's gift of a hint to take, or twice
-// after a video), GiftPopup-clear.png (a package cleared, its 100 coins given) and GiftPopup-last.png (the
-// last package cleared).
+// The level gift popup with the game's data loaded, over a level's board: GiftPopup.png (Dodur's gift of a hint to
+// take, or twice after a video), GiftPopup-clear.png (a package cleared, its 100 coins given) and GiftPopup-last.png
+// (the last package cleared).
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -14,7 +14,6 @@
 #include "data/remote/DataSprites.h"
 #include "data/wallet/CoinManager.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "services/ads/AdManager.h"
 #include "services/purchases/IAPConfig.h"
 
@@ -22,7 +21,6 @@
 
 namespace {
 
-using engine::Object;
 using engine::World;
 
 constexpr int OPEN_AFTER_FRAMES = 3;
@@ -34,12 +32,8 @@ void ShowGift(World& world, const std::string& kind, const std::string& item, in
     world.CreateObject("CoinManager").Add<CoinManager>();
     world.CreateObject("Ads").Add<AdManager>();
     DataGameSave::CheckInit();
-    Object& play = gallery::MainSceneWithPlayScene(world);
-    auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
-    camera.SetMode(engine::ScaleMode::FitVisible);
-    camera.SetFillsWindow(true);
-    camera.SetClear(true, engine::Rgba8(30, 90, 110));
-    camera.SetRoot(&play);
+    // Over the level just cleared.
+    gallery::PlaySceneBehind(world);
     MakeGiftPopup();
     Korvane::Scene::ChangeTo("PlayScene");
     TaskManager::DoNextFrame(
