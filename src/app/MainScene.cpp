@@ -12,24 +12,25 @@
 #include "engine/render/Sprite.h"
 #include "meta/collections/CollectionViews.h"
 #include "meta/daily/DailySceneView.h"
-#include "meta/messages/PushAlarmPopupHandler.h"
-#include "meta/offers/Offers.h"
-#include "meta/prizes/PrizeItem.h"
-#include "meta/wheel/DailySpinView.h"
+#include "meta/gifts/GiftPopupView.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
 #include "meta/menu/MainSceneHandler.h"
 #include "meta/menu/MainSceneView.h"
 #include "meta/menu/MenuOverlayHandler.h"
+#include "meta/messages/PushAlarmPopupHandler.h"
+#include "meta/offers/Offers.h"
 #include "meta/packages/PackageItem.h"
 #include "meta/packages/PackageSceneHandler.h"
 #include "meta/packages/PackageSceneView.h"
+#include "meta/prizes/PrizeItem.h"
 #include "meta/quests/AchievementPopupHandler.h"
 #include "meta/quests/QuestBanner.h"
 #include "meta/reward/DailyRewardView.h"
 #include "meta/settings/SettingsViews.h"
 #include "meta/shop/StorePopupView.h"
 #include "meta/sync/DataSyncPopups.h"
+#include "meta/wheel/DailySpinView.h"
 #include "play/popups/ClearPopupView.h"
 #include "play/popups/ReadyPopupHandler.h"
 #include "play/popups/SmallLevelPopups.h"
@@ -135,6 +136,7 @@ void BuildMainScene(engine::World& world) {
     RegisterPrizeTemplates();
     MakePushAlarmPopup();
     MakeOfferPopups();
+    MakeGiftPopup();
     Carry<ManagerGame>(world, "ManagerGame");
     Carry<Director>(world, "Director");
 }

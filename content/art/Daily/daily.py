@@ -1,7 +1,7 @@
 """The daily challenge's calendar page and the login reward's pieces: a bright teal page with gold binder
 rings and a cream header band, the white day cell the calendar tints, today's gold ring, the solved and
-unsolved pills, the medal's empty slot, the help and video badges, the missed-day mark, the tile-theme card
-and the frame around today's reward. One light from the top left, as the icons have it.
+unsolved pills, the medal's empty slot, the help and video badges, the missed-day and claimed-day marks, the
+tile-theme card and the frame around today's reward. One light from the top left, as the icons have it.
 """
 from skin_kit import blur, linear, radial, rrect, svg
 
@@ -96,6 +96,19 @@ def missed():
     return svg(s, s, body, defs)
 
 
+def claimed():
+    """The claimed day's stamp: the missed mark's round badge in green, with a white check."""
+    s = 68
+    defs = linear("g", [(0, "#a5ec5a"), (1, "#2f9a1a")])
+    body = '<circle cx="34" cy="36" r="30" fill="#1a4a0a" opacity="0.35"/>'
+    body += '<circle cx="34" cy="33" r="29" fill="url(#g)" stroke="#ffffff" stroke-width="5"/>'
+    body += ('<path d="M20,34 L30,44 L49,24" fill="none" stroke="#1f6a10" stroke-opacity="0.45" stroke-width="11" '
+             'stroke-linecap="round" stroke-linejoin="round" transform="translate(0 2)"/>'
+             '<path d="M20,34 L30,44 L49,24" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round" '
+             'stroke-linejoin="round"/>')
+    return svg(s, s, body, defs)
+
+
 def theme_card():
     """Three tiles fanned on a card: a new look for the board."""
     w, h = 126, 126
@@ -134,5 +147,6 @@ def sprites():
     yield "Help", glyph_badge("help")
     yield "VideoBadge", glyph_badge("video")
     yield "Missed", missed()
+    yield "Claimed", claimed()
     yield "ThemeCard", theme_card()
     yield "TodayFrame", today_frame()

@@ -152,6 +152,18 @@ void Levels::OnDestroy() {
     if (State().instance.Get() == this) State().instance = {};
 }
 
+void Levels::ConnectScroller() {
+    engine::ListView* list = scroller.Get();
+    if (!list || !cellViewPrefab) return;
+    engine::Handle<Levels> self(this);
+    list->SetCells(cellViewPrefab, [self](engine::Object& row, int index) {
+        Levels* levels = self.Get();
+        auto* controller = row.Get<LevelController>();
+        if (levels && controller && index >= 0 && index < static_cast<int>(levels->Data.size()))
+            controller->SetData(levels->Data[static_cast<size_t>(index)]);
+    });
+}
+
 void Levels::RefreshCells() {
     engine::ListView* list = scroller.Get();
     if (!list) return;

@@ -92,6 +92,8 @@ public:
     static constexpr float JUMP_SECONDS = 0.4f;
 
     engine::Handle<engine::ListView> scroller;
+    // Builds one empty row of cells; the list makes its rows with it.
+    std::function<engine::Object&(engine::Object& content)> cellViewPrefab;
     int numberOfCellsPerRow = ListLevel::CELLS;  // the row count once filled
     std::vector<ListLevel> Data;
 
@@ -100,6 +102,8 @@ public:
     void OnDestroy() override;
     void OnEnable() override { GetData(); }
     void GetData();
+    // Answers the list's questions: its rows are made from cellViewPrefab and filled from Data.
+    void ConnectScroller();
     // Fills the rows in view again where they are (once their thumbnails have arrived).
     void RefreshCells();
     int GetNumberOfCells() const { return static_cast<int>(Data.size()); }

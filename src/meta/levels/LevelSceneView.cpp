@@ -166,13 +166,6 @@ void BuildLevelScene(engine::Object& gameSceneRoot) {
     auto& list = view.GetObject().Add<engine::ListView>();
     list.SetCellSize(Levels::CELL_SIZE);
     list.SetSpacing(ROW_SPACING);
-    list.SetCells([](engine::Object& content) -> engine::Object& { return MakeRow(content); },
-                  [](engine::Object& row, int index) {
-                      Levels* levels = Levels::Instance();
-                      auto* controller = row.Get<LevelController>();
-                      if (levels && controller && index < static_cast<int>(levels->Data.size()))
-                          controller->SetData(levels->Data[static_cast<size_t>(index)]);
-                  });
     engine::Handle<engine::RectTransform> listRect(&view);
     handler.layOutBottom = [listRect](bool withDaily) {
         engine::RectTransform* rect = listRect.Get();
@@ -183,6 +176,8 @@ void BuildLevelScene(engine::Object& gameSceneRoot) {
     };
     auto& levels = view.GetObject().Add<Levels>();
     levels.scroller = &list;
+    levels.cellViewPrefab = [](engine::Object& content) -> engine::Object& { return MakeRow(content); };
+    levels.ConnectScroller();
     handler.list = &view.GetObject();
     auto& swipe = screen.root.Add<SwipeInput>();
     swipe.handler = &handler;

@@ -68,7 +68,7 @@ void MainSceneHandler::OnEnterScene(const engine::Any& /*param*/) {
 engine::Routine MainSceneHandler::CoChangeStartBtn() { co_await engine::Seconds(START_BUTTON_WAIT); }
 
 void MainSceneHandler::PlayIdle() {
-    engine::Object* picture = logo.Get();
+    engine::Object* picture = mainAnimator.Get();
     if (!picture) return;
     auto& tweens = GetWorld().Service<engine::Tweens>();
     tweens.KillTarget(picture);
@@ -106,14 +106,16 @@ void MainSceneHandler::OnClickDataSync() {
 }
 
 void MainSceneHandler::OnClickDataSelector() {
-    TaskManager::DoSecondsAfter(
-        [] {
-            Director::SetupPackages();
-            SavePackageData();
-            Director::State().levelMeshes.clear();
-        },
-        DATA_SELECTOR_DELAY);
+    TaskManager::DoSecondsAfter([] { RePackagesSetup(); }, DATA_SELECTOR_DELAY);
 }
+
+void MainSceneHandler::RePackagesSetup() {
+    Director::SetupPackages();
+    SavePackageData();
+    Director::State().levelMeshes.clear();
+}
+
+void MainSceneHandler::QuitApplication() { Korvane::NativeInterface::ApplicationQuit(); }
 
 void MainSceneHandler::ShowUpdateNotice(std::function<void()> done) {
     if (hasReceived) return;
@@ -162,7 +164,7 @@ void MainSceneHandler::ShowPushMessagePopup(std::vector<engine::Any>& messages) 
 void MainSceneHandler::OnCloseExitPopup(const engine::Any& result) {
     if (!engine::AnyAs<bool>(result).value_or(false)) return;
     SavePackageData();
-    Korvane::NativeInterface::ApplicationQuit();
+    QuitApplication();
 }
 
 void MainSceneHandler::SavePackageData() {

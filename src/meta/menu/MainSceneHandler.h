@@ -37,9 +37,9 @@ public:
     static constexpr float START_BUTTON_WAIT = 2;
     static constexpr float DATA_SELECTOR_DELAY = 0.3f;
 
-    // Set by the view: the developer data panel and the logo that idles.
+    // Set by the view: the developer data panel, and the logo whose idle motion plays on each return.
     engine::ObjectRef dataSet;
-    engine::ObjectRef logo;
+    engine::ObjectRef mainAnimator;
     bool isFromBoot = true;
     bool hasReceived = false;
 
@@ -63,6 +63,9 @@ public:
     void ShowPushMessagePopup(std::vector<engine::Any>& messages);
     void OnCloseExitPopup(const engine::Any& result);
     static void SavePackageData();
+    // The developer panel's reload: packages set up again from the tables, saved, thumbnails dropped.
+    static void RePackagesSetup();
+    static void QuitApplication();
     // The resume point: the first opened, uncleared level of the last unlocked package.
     static std::array<int, 2> GetLevel();
 

@@ -46,7 +46,7 @@ void BuildMainMenuScene(engine::Object& gameSceneRoot) {
     logo.rect.Set(CENTRE, CENTRE, CENTRE, LOGO_AT, LOGO_SIZE);
     logo.rect.SetPointerTarget(false);
     logo.object.SetLocalPosition(logo.object.LocalPosition() + glm::vec3(0, 0, -0.02f));
-    handler.logo = &logo.object;
+    handler.mainAnimator = &logo.object;
 
     menu::PlaceButton(
         canvas,

@@ -144,10 +144,7 @@ void QueuePopup(const std::string& name, const engine::Any& param, std::function
 
 MenuHooks::MenuHooks() {
     giftWaiting = [](int package, int level) {
-        const auto& gifts = GiftManager::ActiveGifts();
-        return std::any_of(gifts.begin(), gifts.end(), [&](const GiftManager::Gift& gift) {
-            return gift.package == package && gift.level == level;
-        });
+        return GiftManager::IsGiftLevel(package, level) && !GiftManager::IsGiftReceived(package, level);
     };
 }
 

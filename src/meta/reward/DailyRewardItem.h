@@ -18,7 +18,7 @@ public:
     enum class RewardType { COIN = 0, HINT = 1, SHUFFLE = 2, BOMB = 3, TIMER = 4, REMOVE_ADS = 5, THEME = 6 };
     enum class State { NOT_YET = 0, CLAIMED = 1, NOT_CLAIMED = 2 };
 
-    static constexpr const char* CHECKED = "Icons/Check";
+    static constexpr const char* CHECKED = "Daily/Claimed";
     static constexpr const char* FAILED = "Daily/Missed";
 
     RewardType type = RewardType::COIN;

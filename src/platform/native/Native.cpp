@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <string_view>
 
@@ -49,6 +50,20 @@ bool LocalLinks::Open(const std::string& address) {
     // An unset link opens nothing; only web, mail and local folder addresses are handed to the desktop.
     static constexpr std::string_view SCHEMES[] = {"https://", "http://", "mailto:", "file://"};
     if (address.empty()) return false;
+    engine::World* world = engine::World::CurrentOrNull();
+    if (address.rfind(CONTENT_SCHEME, 0) == 0) {
+        if (!world) return false;
+        const std::string_view relative = std::string_view(address).substr(std::string_view(CONTENT_SCHEME).size());
+        const std::filesystem::path page = (world->Config().contentFolder / relative).lexically_normal();
+        const auto inside = page.lexically_relative(world->Config().contentFolder.lexically_normal());
+        std::error_code error;
+        if (relative.empty() || inside.empty() || *inside.begin() == ".." ||
+            !std::filesystem::is_regular_file(page, error)) {
+            engine::Log::Warningf("Link not opened, no such page in the content: {}", address);
+            return false;
+        }
+        return Open("file://" + std::filesystem::absolute(page, error).generic_string());
+    }
     const bool known = std::any_of(std::begin(SCHEMES), std::end(SCHEMES),
                                    [&](std::string_view scheme) { return address.rfind(scheme, 0) == 0; });
     if (!known) {
@@ -56,7 +71,6 @@ bool LocalLinks::Open(const std::string& address) {
         return false;
     }
     opened.push_back(address);
-    engine::World* world = engine::World::CurrentOrNull();
     if (world && world->Config().headless) {
         engine::Log::Infof("Link (no window, not opened): {}", address);
         return true;

@@ -98,9 +98,15 @@ private:
     IndicatorStyle style = IndicatorStyle::Small;
 };
 
+// Hands web, mail and folder addresses to the desktop. "content:<path>" names a page shipped in the content
+// folder (the game's own terms and privacy pages), opened as the file:// address of that file; a missing
+// page, or a path that leads out of the content folder, opens nothing.
 class LocalLinks final : public ILinks {
 public:
+    static constexpr const char* CONTENT_SCHEME = "content:";
+
     bool Open(const std::string& address) override;
+    // What was handed to the desktop, in order.
     const std::vector<std::string>& Opened() const { return opened; }
 
 private:

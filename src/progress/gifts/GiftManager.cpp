@@ -15,7 +15,7 @@
 namespace {
 
 struct GiftTable {
-    std::vector<GiftManager::Gift> active;
+    std::vector<GiftManager::GiftLevel> giftLevelsForB = GiftManager::FixedGifts();
 };
 
 GiftTable& Table() { return engine::World::Current().Service<GiftTable>(); }
@@ -33,8 +33,8 @@ constexpr std::array<std::pair<const char*, const char*>, 5> TOAST_ICONS{{
 
 }  // namespace
 
-const std::vector<GiftManager::Gift>& GiftManager::FixedGifts() {
-    static const std::vector<Gift> FIXED = {
+const std::vector<GiftManager::GiftLevel>& GiftManager::FixedGifts() {
+    static const std::vector<GiftLevel> FIXED = {
         {0, 2, "shuffle", 1}, {0, 8, "hint", 1}, {0, 11, "bomb", 1}, {0, 15, "coin", 100}, {0, 50, "timer", 1},
     };
     return FIXED;
@@ -44,15 +44,15 @@ void GiftManager::Initialize() {
     Data::DataRoot* root = DataContainer::Root();
     if (!root) return;
     for (size_t package = 0; package < root->packages.size(); ++package)
-        Table().active.push_back({static_cast<int>(package), LAST_LEVEL_GIFT_INDEX, "coin", LAST_LEVEL_GIFT_COINS});
+        Table().giftLevelsForB.push_back(
+            {static_cast<int>(package), LAST_LEVEL_GIFT_INDEX, "coin", LAST_LEVEL_GIFT_COINS});
 }
 
-const std::vector<GiftManager::Gift>& GiftManager::ActiveGifts() { return Table().active; }
+const std::vector<GiftManager::GiftLevel>& GiftManager::GiftLevels() { return Table().giftLevelsForB; }
 
-const GiftManager::Gift* GiftManager::Find(int package, int level) {
-    for (const auto* list : {&FixedGifts(), &ActiveGifts()})
-        for (const Gift& gift : *list)
-            if (gift.package == package && gift.level == level) return &gift;
+const GiftManager::GiftLevel* GiftManager::Find(int package, int level) {
+    for (const GiftLevel& gift : GiftLevels())
+        if (gift.PackNum == package && gift.LvNum == level) return &gift;
     return nullptr;
 }
 
@@ -73,36 +73,36 @@ bool GiftManager::IsGiftReceived(int package, int level) {
 }
 
 void GiftManager::GetGift(int package, int level) {
-    if (const Gift* gift = Find(package, level)) Grant(*gift, false);
+    if (const GiftLevel* gift = Find(package, level)) gift->GetGift(false);
 }
 
 void GiftManager::GetAdGift(int package, int level) {
-    if (const Gift* gift = Find(package, level)) Grant(*gift, true);
+    if (const GiftLevel* gift = Find(package, level)) gift->GetGift(true);
 }
 
 std::pair<std::string, int> GiftManager::GetGiftInfo(int package, int level) {
-    if (const Gift* gift = Find(package, level)) return {gift->item, gift->amount};
+    if (const GiftLevel* gift = Find(package, level)) return {gift->GiftType, gift->Amount};
     return {"", 0};
 }
 
-void GiftManager::Grant(const Gift& gift, bool isAd) {
-    const int amount = gift.amount * (isAd ? AD_MULTIPLIER : 1);
-    if (gift.item == CoinManager::COIN) {
+void GiftManager::GiftLevel::GetGift(bool isAd) const {
+    const int amount = Amount * (isAd ? AD_MULTIPLIER : 1);
+    if (GiftType == CoinManager::COIN) {
         CoinManager::Add(amount, "game");
     } else {
-        Korvane::Wallet::Gain(gift.item, amount, "");
+        Korvane::Wallet::Gain(GiftType, amount, "");
         Korvane::Wallet::Save();
     }
     for (const auto& [item, icon] : TOAST_ICONS)
-        if (gift.item == item) Toast::Show(fmt::format("You got + {}{}", amount, icon));
+        if (GiftType == item) Toast::Show(fmt::format("You got + {}{}", amount, icon));
     if (Data::DataRoot* root = DataContainer::Root()) {
         auto& received = root->gameData.record().receivedGift;
-        const std::string key = ReceivedKey(gift.package, gift.level);
+        const std::string key = ReceivedKey(PackNum, LvNum);
         if (received.find(key) == received.end()) {
             received[key] = true;
             root->gameData.SaveContext();
         }
     }
-    DataHelper::SetInt(StoredKey(gift.package, gift.level), 0);
+    DataHelper::SetInt(StoredKey(PackNum, LvNum), 0);
     DataHelper::Flush();
 }

@@ -105,7 +105,7 @@ TEST_F(LoginReward, AFirstClaimGivesDayOneOnceAndTheReceivePopupShowsIt) {
     Handler().OnClickClaim();  // a second tap before it has gone
     EXPECT_EQ(CoinManager::Amount(), coins + 50);
     EXPECT_TRUE(Received(0));
-    EXPECT_EQ(Mark(1), "Icons/Check");
+    EXPECT_EQ(Mark(1), "Daily/Claimed");
     test.Advance(1s);
     ASSERT_TRUE(closed.has_value());
     EXPECT_EQ(engine::ParamAt<Type>(*closed, 0), Type::COIN);
@@ -123,7 +123,7 @@ TEST_F(LoginReward, AShowingLeftUnclaimedCountsOnFromItsOpening) {
     DataContainer::Root()->gameData.record().SetDailyRewardReceived(1, true);
     Open();
     EXPECT_EQ(Handler().todayIndex, 2);
-    EXPECT_EQ(Marks(), "Daily/Missed Icons/Check - - - - -");
+    EXPECT_EQ(Marks(), "Daily/Missed Daily/Claimed - - - - -");
     EXPECT_EQ(Stored().GetString(KEY), DaysAgo(0));
     ASSERT_TRUE(driver.Press("Claim"));
     test.Advance(3s);

@@ -85,7 +85,7 @@ TEST_F(DirectorTest, TheFirstRunOpensPackageZeroLevelZeroWithTheTutorialOnce) {
     EXPECT_TRUE(root->packages[1].record().isLocked);
     EXPECT_TRUE(root->packages[1].levels[0].record().isOpened);
     EXPECT_FALSE(root->packages[1].levels[1].record().isOpened);
-    EXPECT_EQ(GiftManager::ActiveGifts().size(), root->packages.size());
+    EXPECT_EQ(GiftManager::GiftLevels().size(), GiftManager::FixedGifts().size() + root->packages.size());
     Restart();
     EXPECT_EQ(heard, (std::vector<std::string>{"PlayScene 0 0"}));
 }

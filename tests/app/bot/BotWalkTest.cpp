@@ -1,0 +1,254 @@
+// A player walks every menu screen and popup of the game from a first launch, by presses, a swipe and the
+// back key only, and comes back the way a player would; nothing on the way logs an error.
+#include "app/bot/Bot.h"
+
+#include "core/GameStatics.h"
+#include "core/screens/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "platform/native/Native.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using Korvane::Scene;
+using testing_support::Bot;
+using testing_support::TestWorld;
+
+namespace {
+
+// ScrollPress drags the chapter list until the control shows, then presses it.
+enum class Act { Press, ScrollPress, Back, SwipeLeft, SwipeRight, Board };
+
+struct Step {
+    Act act;
+    const char* control;          // what is pressed; none for the back key and swipes
+    const char* arrives;          // the popup on top then, or the screen when no popup is open
+    const char* shows = nullptr;  // and a panel over it that is no popup, shown or (with '-') hidden
+};
+
+Step Press(const char* control, const char* arrives) { return {Act::Press, control, arrives}; }
+Step Back(const char* arrives) { return {Act::Back, nullptr, arrives}; }
+Step Shows(Step step, const char* panel) {
+    step.shows = panel;
+    return step;
+}
+
+struct Route {
+    const char* name;
+    std::vector<Step> steps;  // each route starts and ends on the main menu
+};
+
+// The start button plays the first level until its tutorial is done; the chapters are reached from the
+// level's home menu.
+std::vector<Step> ToChapters(std::vector<Step> then) {
+    std::vector<Step> steps = {Press("StartButton", "PlayScene"),
+                               {Act::Board, nullptr, "PlayScene"},
+                               Press("HomeButton", "LevelPopup"),
+                               Press("MenuLevels", "LevelScene"),
+                               Press("BackButton", "PackageScene")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// What the player faces: the top popup, else the screen.
+std::string Facing() {
+    if (engine::Object* popup = Scene::CurrentPopup()) return popup->Name();
+    engine::Object* screen = Scene::CurrentScene();
+    return screen ? screen->Name() : "";
+}
+
+const std::vector<Route> ROUTES = {
+    {"chapters and levels by their buttons and a swipe", ToChapters({{Act::ScrollPress, "Chapter0", "LevelScene"},
+                                                                     Press("NextButton", "LevelScene"),
+                                                                     Press("PreviousButton", "LevelScene"),
+                                                                     {Act::SwipeLeft, nullptr, "LevelScene"},
+                                                                     {Act::SwipeRight, nullptr, "LevelScene"},
+                                                                     Press("BackButton", "PackageScene"),
+                                                                     Press("BackButton", "MainScene")})},
+    {"chapters and levels by the back key, and the exit dialog",
+     ToChapters({{Act::ScrollPress, "Chapter10", "LevelScene"},
+                 Back("PackageScene"),
+                 Back("MainScene"),
+                 Back("ExitPopup"),
+                 Press("PlayOn", "MainScene"),
+                 Back("ExitPopup"),
+                 Back("MainScene")})},
+    {"the calendar from the chapters and from the levels, and its day's level",
+     ToChapters({Press("DailyButton", "DailyScene"),
+                 Press("HelpButton", "DailyGameHelpPopup"),
+                 Press("OK", "DailyScene"),
+                 Press("HelpButton", "DailyGameHelpPopup"),
+                 Back("DailyScene"),
+                 Press("LeftButton", "DailyScene"),
+                 Press("RightButton", "DailyScene"),
+                 Press("BackButton", "PackageScene"),
+                 {Act::ScrollPress, "Chapter1", "LevelScene"},
+                 Press("DailyButton", "DailyScene"),
+                 Back("LevelScene"),
+                 Press("DailyButton", "DailyScene"),
+                 Press("PlayButton", "PlayScene"),
+                 {Act::Board, nullptr, "PlayScene"},
+                 Back("PausePopup"),
+                 Press("Play", "PlayScene"),
+                 Press("HomeButton", "LevelPopup"),
+                 Press("MenuLevels", "LevelScene"),
+                 Back("PackageScene"),
+                 Back("MainScene")})},
+    {"the shop and its pages, from the chapters and the levels",
+     ToChapters({Press("StoreButton", "StorePopup"),
+                 Press("TabThemes", "StorePopup"),
+                 Press("NextTheme", "StorePopup"),
+                 Press("PrevTheme", "StorePopup"),
+                 Press("TabCoins", "StorePopup"),
+                 Press("Restore", "StorePopup"),
+                 Press("Close", "PackageScene"),
+                 Press("StoreButton", "StorePopup"),
+                 Back("NeedCoinPopup"),
+                 Press("Close", "PackageScene"),
+                 {Act::ScrollPress, "Chapter2", "LevelScene"},
+                 Press("StoreButton", "StorePopup"),
+                 Press("TabThemes", "StorePopup"),
+                 Press("NextTheme", "StorePopup"),
+                 Back("LevelScene"),
+                 Press("StoreButton", "StorePopup"),
+                 Back("NeedCoinPopup"),
+                 Press("Close", "LevelScene"),
+                 Back("PackageScene"),
+                 Back("MainScene")})},
+    {"settings, the ad choice over them, and the pause card's pages",
+     ToChapters({Press("SettingButton", "SettingPopup"),
+                 Press("Music", "SettingPopup"),
+                 Press("Music", "SettingPopup"),
+                 Press("Sound", "SettingPopup"),
+                 Press("Sound", "SettingPopup"),
+                 Shows(Press("Consent", "SettingPopup"), "ConsentTargetingAds"),
+                 Shows(Back("SettingPopup"), "ConsentTargetingAds"),
+                 Press("TargetingAds", "SettingPopup"),
+                 Shows(Press("Save", "SettingPopup"), "-ConsentTargetingAds"),
+                 Press("LoginFB", "SettingPopup"),
+                 Press("Close", "PackageScene"),
+                 Press("SettingButton", "SettingPopup"),
+                 Back("PackageScene"),
+                 Back("MainScene"),
+                 Press("StartButton", "PlayScene"),
+                 {Act::Board, nullptr, "PlayScene"},
+                 Press("PauseButton", "PausePopup"),
+                 Press("Terms", "PausePopup"),
+                 Press("Privacy", "PausePopup"),
+                 Press("Play", "PlayScene"),
+                 Press("HomeButton", "LevelPopup"),
+                 Press("MenuLevels", "LevelScene"),
+                 Back("PackageScene"),
+                 Back("MainScene")})},
+    {"a level from the list and back to the list", ToChapters({{Act::ScrollPress, "Chapter0", "LevelScene"},
+                                                               Press("Level1", "PlayScene"),
+                                                               {Act::Board, nullptr, "PlayScene"},
+                                                               Press("HomeButton", "LevelPopup"),
+                                                               Press("MenuLevels", "LevelScene"),
+                                                               Back("PackageScene"),
+                                                               Back("MainScene")})},
+};
+
+}  // namespace
+
+TEST(BotWalk, EveryMenuScreenAndPopupIsReachedByPressesAndLeftByButtonsAndTheBackKey) {
+    std::vector<std::string> errors;
+    engine::Log::SetHandler([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    TestWorld test;
+    Bot bot(test);
+    auto& driver = bot.GetDriver();
+    // A player's pause after each act: screens change in 0.6 s, popups fly in and out, and the back key
+    // counts once a second.
+    const auto settle = [&] { bot.WaitUntil([] { return false; }, 1.6); };
+    const auto arrive = [&](const std::string& where, double seconds = 4) {
+        return bot.WaitUntil([&] { return Facing() == where && !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); },
+                             seconds);
+    };
+
+    // From the first launch to the main menu: the tutorial, the level's home menu, the level list, the
+    // chapters, then back once more. The first week's login reward waits there.
+    bot.Boot();
+    ASSERT_TRUE(bot.WaitForPopup("TutorialPopup", 20));
+    ASSERT_TRUE(bot.Press("LetsPlay"));
+    ASSERT_TRUE(bot.WaitForBoard());
+    ASSERT_TRUE(bot.Press("HomeButton"));
+    ASSERT_TRUE(arrive("LevelPopup"));
+    ASSERT_TRUE(bot.Press("MenuLevels"));
+    ASSERT_TRUE(arrive("LevelScene"));
+    settle();
+    ASSERT_TRUE(bot.Press("BackButton"));
+    ASSERT_TRUE(arrive("PackageScene"));
+    settle();
+    ASSERT_TRUE(bot.Press("BackButton"));
+    ASSERT_TRUE(arrive("DailyRewardPopup")) << Facing();
+    ASSERT_TRUE(bot.Press("Claim"));
+    ASSERT_TRUE(arrive("DailyRewardReceivePopup"));
+    ASSERT_TRUE(arrive("MainScene")) << "the received reward stays up";
+    settle();
+
+    for (const Route& route : ROUTES) {
+        SCOPED_TRACE(route.name);
+        for (const Step& step : route.steps) {
+            SCOPED_TRACE(step.control ? step.control : "back key or swipe");
+            switch (step.act) {
+                case Act::Press: ASSERT_TRUE(bot.Press(step.control)); break;
+                case Act::ScrollPress: {
+                    engine::Object* list = Scene::CurrentScene()->FindInDescendants("ChapterList");
+                    engine::Object* card = Scene::CurrentScene()->FindInDescendants(step.control);
+                    ASSERT_TRUE(list && card);
+                    // Dragged toward the middle of the list (world y points up) until it is well inside.
+                    constexpr float NEAR_MIDDLE = 300;
+                    for (int i = 0; i < 16; ++i) {
+                        const float off = card->WorldPosition().y - list->WorldPosition().y;
+                        const auto centre = driver.CentreOnScreen(*list);
+                        ASSERT_TRUE(centre.has_value());
+                        const auto seen = driver.CentreOnScreen(*card);
+                        if (seen && std::abs(seen->y - centre->y) < NEAR_MIDDLE) break;
+                        const float way = off > 0 ? 1.f : -1.f;  // above: pull the list down
+                        driver.Drag(*centre - glm::vec2(0, way * 250), *centre + glm::vec2(0, way * 250), 0.4);
+                        bot.WaitUntil([] { return false; }, 0.5);
+                    }
+                    ASSERT_TRUE(bot.Press(step.control));
+                    break;
+                }
+                case Act::Back: driver.Back(); break;
+                case Act::Board: ASSERT_TRUE(bot.WaitForBoard()) << "the level does not take taps"; break;
+                case Act::SwipeLeft:
+                case Act::SwipeRight: {
+                    engine::Object* list = Scene::CurrentScene()->FindInDescendants("LevelList");
+                    ASSERT_NE(list, nullptr);
+                    const auto centre = driver.CentreOnScreen(*list);
+                    ASSERT_TRUE(centre.has_value());
+                    const int before = GameStatics::Get().ChapterSelect;
+                    const float sign = step.act == Act::SwipeLeft ? 1.f : -1.f;
+                    driver.Flick(*centre + glm::vec2(sign * 300, -20), *centre + glm::vec2(-sign * 300, 30));
+                    settle();
+                    EXPECT_EQ(GameStatics::Get().ChapterSelect, before + (step.act == Act::SwipeLeft ? 1 : -1));
+                    break;
+                }
+            }
+            EXPECT_TRUE(arrive(step.arrives)) << "facing " << Facing();
+            if (step.shows) {
+                const bool hidden = step.shows[0] == '-';
+                engine::Object* panel = test.World().FindObject(step.shows + (hidden ? 1 : 0));
+                EXPECT_EQ(panel && panel->ActiveInHierarchy(), !hidden) << step.shows;
+            }
+            settle();
+        }
+        ASSERT_EQ(Facing(), "MainScene");
+    }
+    // The pause card's terms and privacy buttons opened the pages shipped with the game.
+    const auto& opened = dynamic_cast<platform::LocalLinks&>(platform::Native::Get().Links()).Opened();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].rfind("file://", 0) == 0 && opened[0].find("Pages/Terms.html") != std::string::npos);
+    EXPECT_TRUE(opened[1].rfind("file://", 0) == 0 && opened[1].find("Pages/Privacy.html") != std::string::npos);
+    engine::Log::SetHandler(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
