@@ -180,7 +180,8 @@ void BotButtonManager::PlaceAt(float barY, float shopX, float adsX) {
 }
 
 void BotButtonManager::Show() {
-    if (IsAnimating) return;
+    // A bar on a screen that has been left has no layout to change, and no banner to show over the next one.
+    if (IsAnimating || !IsActiveAndEnabled()) return;
     IsAnimating = true;
     const bool fromBanner = _isShow;
     _isShow = !_isShow;
@@ -214,11 +215,22 @@ void BotButtonManager::ForceShow() {
     if (AdManager* ads = AdManager::Instance()) ads->HideBanner();
     StartCountdown();
     _isShow = false;
+    StopSlide();
+    PlaceAt(BAR_SHOWN_Y, SIDE_SHIFT_X, -SIDE_SHIFT_X);
+}
+
+// The slide and the countdown end with the play screen: a slide left running would show the banner over
+// the screen the player went to, which hides it only when entered. Entering again raises the bar anew.
+void BotButtonManager::OnDisable() {
+    StopCountdown();
+    StopSlide();
+}
+
+void BotButtonManager::StopSlide() {
     auto& tweens = GetWorld().Service<engine::Tweens>();
     tweens.KillTarget(&GetObject());
     for (auto* rect : {_rect.Get(), _shop.Get(), _Ads.Get()})
         if (rect) tweens.Kill(rect);
-    PlaceAt(BAR_SHOWN_Y, SIDE_SHIFT_X, -SIDE_SHIFT_X);
     IsAnimating = false;
 }
 

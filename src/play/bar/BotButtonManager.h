@@ -63,7 +63,7 @@ public:
     void SetTxtShuffle();
     // "-value" rising from the hint price (kind 0) or the shuffle price (any other kind).
     void LostCoin(int kind, int value);
-    // Toggles the layout with a slide; ignored while one runs.
+    // Toggles the layout with a slide; ignored while one runs and once the play screen has been left.
     void Show();
     // The bar layout at once, the banner hidden, the countdown restarted.
     void ForceShow();
@@ -85,6 +85,7 @@ public:
     bool CountdownRunning() const { return countdown != 0; }
 
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Scene references, set when the bar is built.
@@ -109,6 +110,7 @@ private:
     void ShowDailyButton();
     void StartCountdown();
     void StopCountdown();
+    void StopSlide();
     void PlaceAt(float barY, float shopX, float adsX);
     void SetLabelPair(engine::TextRenderer* count, engine::TextRenderer* price, int stock, int priceRow,
                       bool affordable);

@@ -5,6 +5,8 @@
 #include "engine/render/Text.h"
 #include "play/bar/BotButtonManager.h"
 #include "play/bar/BotButtonView.h"
+#include "play/popups/ClearPopupView.h"
+#include "play/popups/LevelPopupHandler.h"
 #include "play/scene/PlayFixture.h"
 #include "ui/layout/CanvasFit.h"
 #include "ui/messages/Indicator.h"
@@ -21,8 +23,9 @@ namespace {
 
 class BarTest : public play_test::PlayFixture {
 protected:
-    // A play screen that only records how it is entered, with the real bar on its canvas.
-    void Build(bool withDaily = false) {
+    // A play screen that only records how it is entered, with the real bar on its canvas; the home menu is
+    // a stand-in that records its openings, or the game's own.
+    void Build(bool withDaily = false, bool realHomeMenu = false) {
         play = &AddRoot<RecordingScene>(*scenes, "PlayScene");
         engine::Object& screen = play->GetObject();
         engine::Object& canvasObject = test.World().CreateObject("Canvas", &screen);
@@ -33,7 +36,10 @@ protected:
         bar = &BotButtonView::Build(canvasObject, actions);
         levels = &AddRoot<RecordingScene>(*scenes, "LevelScene");
         if (withDaily) daily = &AddRoot<RecordingScene>(*scenes, "DailyScene");
-        levelPopup = &AddRoot<RecordingPopup>(*popups, "LevelPopup");
+        if (realHomeMenu)
+            MakeLevelPopup();
+        else
+            levelPopup = &AddRoot<RecordingPopup>(*popups, "LevelPopup");
         otherPopup = &AddRoot<RecordingPopup>(*popups, "OtherPopup");
         Korvane::Scene::ChangeTo("PlayScene");
         test.Frames(3);
@@ -124,6 +130,31 @@ TEST_F(BarTest, TheBarSlidesOnceAtATimeAndLowersAfterTenQuietSeconds) {
     test.Advance(8s);
     EXPECT_EQ(BarY(), BotButtonManager::BAR_SHOWN_Y);
     test.Advance(2s);
+    EXPECT_EQ(BarY(), BotButtonManager::BAR_HIDDEN_Y);
+    EXPECT_TRUE(BannerShown());
+}
+
+// The home menu's level list lowers the bar as the player leaves; neither that slide nor the countdown may
+// show the banner over the screen the player went to, long after it hid the banner on entering.
+TEST_F(BarTest, LeavingByTheHomeMenuShowsNoBannerOverTheNextScreen) {
+    Build(false, true);
+    bar->ForceShow();
+    ASSERT_TRUE(driver.Press("HomeButton"));
+    test.Advance(1s);
+    ASSERT_TRUE(Korvane::Scene::IsPopupOpen(LevelPopupHandler::NAME));
+    ASSERT_TRUE(driver.Press("MenuLevels"));
+    test.Advance(1s);
+    ASSERT_EQ(levels->entered.size(), 1u);
+    Indicator::Hide();  // the level list would, once entered
+    test.Advance(std::chrono::duration<double>(BotButtonManager::AUTO_HIDE_SECONDS + 2));
+    EXPECT_FALSE(BannerShown());
+    EXPECT_FALSE(bar->CountdownRunning());
+
+    // Back in a level the bar is raised again and lowers by itself as before.
+    Korvane::Scene::ChangeTo("PlayScene");
+    test.Advance(1s);
+    bar->ForceShow();
+    test.Advance(std::chrono::duration<double>(BotButtonManager::AUTO_HIDE_SECONDS + 1));
     EXPECT_EQ(BarY(), BotButtonManager::BAR_HIDDEN_Y);
     EXPECT_TRUE(BannerShown());
 }
