@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/render/Text.h"
 #include "platform/native/Native.h"
+#include "play/bar/BotButtonManager.h"
+#include "services/ads/AdManager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +24,28 @@ using testing_support::TestWorld;
 
 namespace {
 
-// ScrollPress drags the chapter list until the control shows, then presses it.
-enum class Act { Press, ScrollPress, Back, SwipeLeft, SwipeRight, Board };
+// ScrollPress drags the chapter list until the control shows, then presses it. Linger stays put for longer
+// than the play bar waits before it lowers itself.
+enum class Act { Press, ScrollPress, Back, SwipeLeft, SwipeRight, Board, Linger };
 
 struct Step {
     Act act;
     const char* control;          // what is pressed; none for the back key and swipes
     const char* arrives;          // the popup on top then, or the screen when no popup is open
     const char* shows = nullptr;  // and a panel over it that is no popup, shown or (with '-') hidden
+    const char* label = nullptr;  // or a label on what it arrived at, shown and saying `says`
+    const char* says = nullptr;
 };
 
 Step Press(const char* control, const char* arrives) { return {Act::Press, control, arrives}; }
 Step Back(const char* arrives) { return {Act::Back, nullptr, arrives}; }
 Step Shows(Step step, const char* panel) {
     step.shows = panel;
+    return step;
+}
+Step Says(Step step, const char* label, const char* says) {
+    step.label = label;
+    step.says = says;
     return step;
 }
 
@@ -56,10 +67,13 @@ std::vector<Step> ToChapters(std::vector<Step> then) {
 }
 
 // What the player faces: the top popup, else the screen.
+engine::Object* FacingObject() {
+    if (engine::Object* popup = Scene::CurrentPopup()) return popup;
+    return Scene::CurrentScene();
+}
 std::string Facing() {
-    if (engine::Object* popup = Scene::CurrentPopup()) return popup->Name();
-    engine::Object* screen = Scene::CurrentScene();
-    return screen ? screen->Name() : "";
+    engine::Object* facing = FacingObject();
+    return facing ? facing->Name() : "";
 }
 
 const std::vector<Route> ROUTES = {
@@ -152,6 +166,32 @@ const std::vector<Route> ROUTES = {
                                                                Press("MenuLevels", "LevelScene"),
                                                                Back("PackageScene"),
                                                                Back("MainScene")})},
+    {"the achievements from the level list, closed by its buttons and the back key",
+     ToChapters({{Act::ScrollPress, "Chapter0", "LevelScene"},
+                 Says(Press("AchieveButton", "AchievementPopup"), "EmptyText", "nothing here yet"),
+                 Press("Close", "LevelScene"),
+                 Press("AchieveButton", "AchievementPopup"),
+                 Press("OK", "LevelScene"),
+                 Press("AchieveButton", "AchievementPopup"),
+                 Back("LevelScene"),
+                 Back("PackageScene"),
+                 Back("MainScene")})},
+    {"the cloud save from the main menu, with no account to connect",
+     {Says(Press("DataSyncButton", "DataSyncConnectPopup"), "Message", "no account to connect yet"),
+      Press("Connect", "DataSyncConnectPopup"), Press("OK", "MainScene"),
+      Press("DataSyncButton", "DataSyncConnectPopup"), Press("Close", "MainScene"),
+      Press("DataSyncButton", "DataSyncConnectPopup"), Back("MainScene")}},
+    // The level's bar must not bring the banner back over the list once the player has left the level.
+    {"the calendar from the level list a while after leaving a level",
+     {Press("StartButton", "PlayScene"),
+      {Act::Board, nullptr, "PlayScene"},
+      Press("HomeButton", "LevelPopup"),
+      Press("MenuLevels", "LevelScene"),
+      {Act::Linger, nullptr, "LevelScene"},
+      Press("DailyButton", "DailyScene"),
+      Back("LevelScene"),
+      Back("PackageScene"),
+      Back("MainScene")}},
 };
 
 }  // namespace
@@ -220,6 +260,10 @@ TEST(BotWalk, EveryMenuScreenAndPopupIsReachedByPressesAndLeftByButtonsAndTheBac
                 }
                 case Act::Back: driver.Back(); break;
                 case Act::Board: ASSERT_TRUE(bot.WaitForBoard()) << "the level does not take taps"; break;
+                case Act::Linger:
+                    bot.WaitUntil([] { return false; }, BotButtonManager::AUTO_HIDE_SECONDS + 2);
+                    EXPECT_FALSE(AdManager::Instance()->Adapter().IsBannerShown()) << "the banner is over " << Facing();
+                    break;
                 case Act::SwipeLeft:
                 case Act::SwipeRight: {
                     engine::Object* list = Scene::CurrentScene()->FindInDescendants("LevelList");
@@ -239,6 +283,13 @@ TEST(BotWalk, EveryMenuScreenAndPopupIsReachedByPressesAndLeftByButtonsAndTheBac
                 const bool hidden = step.shows[0] == '-';
                 engine::Object* panel = test.World().FindObject(step.shows + (hidden ? 1 : 0));
                 EXPECT_EQ(panel && panel->ActiveInHierarchy(), !hidden) << step.shows;
+            }
+            if (step.label) {
+                engine::Object* facing = FacingObject();
+                engine::Object* label = facing ? facing->FindInDescendants(step.label) : nullptr;
+                auto* text = label ? label->GetInChildren<engine::TextRenderer>(true) : nullptr;
+                ASSERT_TRUE(text && label->ActiveInHierarchy()) << step.label;
+                EXPECT_NE(text->Text().find(step.says), std::string::npos) << text->Text();
             }
             settle();
         }
