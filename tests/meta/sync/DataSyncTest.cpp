@@ -7,6 +7,7 @@
 
 #include "data/storage/DataHelper.h"
 #include "data/wallet/Wallet.h"
+#include "engine/core/Log.h"
 
 using namespace std::chrono_literals;
 using Korvane::Quest::MahjongQuest;
@@ -16,12 +17,19 @@ namespace {
 
 class DataSyncScreens : public meta_testing::ExtrasFixture {
 protected:
+    DataSyncScreens() : ExtrasFixture(BuildMainMenuScene) {}
+
+    void SetUp() override {
+        engine::Log::SetHandler([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override {
+        engine::Log::SetHandler(nullptr);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+
     void ToMainMenu() {
-        for (engine::Object* root : test.World().Roots())
-            if (engine::Object* scenes = root->FindInDescendants("GameScene")) {
-                BuildMainMenuScene(*scenes);
-                break;
-            }
         Korvane::Scene::ChangeTo(MainSceneHandler::SCENE);
         test.Advance(1.5s);
     }
@@ -29,6 +37,8 @@ protected:
         ASSERT_TRUE(driver.Press(control)) << control;
         test.Advance(1s);
     }
+    std::vector<std::string> errors;
+
     DataSyncPopupHandler& Sync() { return *HandlerOf<DataSyncPopupHandler>(DataSyncPopupHandler::NAME); }
     void Stars(int package, std::vector<int> stars) {
         auto& levels = Model().packages[static_cast<size_t>(package)].levels;
@@ -120,6 +130,7 @@ TEST_F(DataSyncScreens, ALoadedSnapshotRestoresProgressWalletWardrobeAndQuests) 
     RestartAll();
     EXPECT_EQ(Model().packages[1].levels[4].record().earnedStar, 2);
     EXPECT_TRUE(Model().GetCharacterItemWithName("acorn")->record().isCollected);
+    EXPECT_EQ(Count("coin"), coins);
 }
 
 TEST_F(DataSyncScreens, TheStageOfASnapshotIsWhereItsFirstStarlessLevelIs) {

@@ -17,7 +17,7 @@ namespace meta_testing {
 
 class ExtrasFixture : public ShopFixture {
 protected:
-    ExtrasFixture() { Furnish(); }
+    explicit ExtrasFixture(ScreenBuilder moreScreens = {}) : ShopFixture(std::move(moreScreens)) { Furnish(); }
 
     void Furnish() {
         Carry<Korvane::Quest::QuestManager>("QuestManager");

@@ -5,6 +5,7 @@
 #include "meta/shop/ShopHooks.h"
 #include "meta/shop/StorePopupHandler.h"
 
+#include "app/Catalogue.h"
 #include "data/config/DataConfig.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
@@ -19,7 +20,6 @@
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/cloud/CloudGlue.h"
-#include "services/purchases/IAPConfig.h"
 #include "services/purchases/IAPManager.h"
 #include "services/views/ServiceViews.h"
 #include "ui/messages/Toast.h"
@@ -45,14 +45,15 @@ struct NeedCoin : PopupHandler {
 
 }  // namespace
 
-ShopFixture::ShopFixture() { Start(); }
+ShopFixture::ShopFixture(ScreenBuilder moreScreens) : moreScreens(std::move(moreScreens)) { Start(); }
 
 void ShopFixture::Start(const StoreCatalogue& catalogue) {
     engine::World& world = test.World();
     platform::Cloud::Get().SetService(
         std::make_unique<platform::LocalCloud>(world, world.Config().contentFolder / platform::Cloud::DEFAULT_FOLDER));
+    // The tables, then the store's catalogue, before the wallet loads what it counts.
     Carry<DataConfig>("Config");
-    Carry<IAPConfig>("IAPConfig");
+    app::MakeStoreConfig(world);
     Carry<CloudGlue>("Cloud");
     Carry<Downloads>("Downloads");
     Carry<DataSprites>("Sprites");
@@ -71,6 +72,7 @@ void ShopFixture::Start(const StoreCatalogue& catalogue) {
     play.Add<QuietScene>();
     auto& camera = world.CreateObject("cam", &play).Add<engine::Camera>();
     camera.SetRoot(&play);
+    if (moreScreens) moreScreens(scenes);
 
     auto need = PopupFrame::Make(StorePopupHandler::NEED_COIN_POPUP, "Need coins?");
     need.root.Add<NeedCoin>().heard = [this] { ++needCoinOpenings; };

@@ -24,7 +24,10 @@ namespace meta_testing {
 
 class ShopFixture : public services_testing::ServicesFixture {
 protected:
-    ShopFixture();
+    // Builds further screens beside the stand-in play screen, before the scene manager first looks for them.
+    using ScreenBuilder = std::function<void(engine::Object& screens)>;
+
+    explicit ShopFixture(ScreenBuilder moreScreens = {});
 
     // Builds the main scene and enters the play scene; `catalogue` is what the shop lists.
     void Start(const StoreCatalogue& catalogue = {});
@@ -55,6 +58,9 @@ protected:
     testing_support::Driver driver{test};
     int needCoinOpenings = 0;
     std::vector<int> chosenThemes;
+
+private:
+    ScreenBuilder moreScreens;
 };
 
 }  // namespace meta_testing
