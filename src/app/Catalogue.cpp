@@ -51,6 +51,7 @@ constexpr std::array<CoinGift, 5> COIN_GIFTS = {
 // grants itself (the mark that it was bought) and its three packages.
 constexpr const char* STARTER_PACK = "starterpack";
 constexpr int STARTER_COINS = 500, STARTER_BOOSTERS = 3;
+constexpr const char* STARTER_PRICE = "$1.99";  // shown on the offer; the local store charges nothing
 struct PremiumSet {
     const char* id;
     const char* name;
@@ -84,6 +85,7 @@ void StockOffers(IAPConfig& config) {
                                      {"shuffle", STARTER_BOOSTERS},
                                      {"bomb", STARTER_BOOSTERS},
                                      {"timer", STARTER_BOOSTERS}}));
+    config.shopItems.back().price = STARTER_PRICE;
     for (const PremiumSet& set : PREMIUM_SETS) {
         config.inventoryItems.push_back(Item(set.id, set.name, false));
         std::vector<Korvane::ShopItem::Package> rewards = {{set.id, 1}};

@@ -96,7 +96,7 @@ void BuildPager(World& world) {
     view.GetObject().SetActive(false);
     engine::RectTransform& content = engine::MakeRect(view.GetObject(), "Content");
     const char* titles[] = {"Bamboo Grove", "Cherry Blossom", "Lotus Pond"};
-    const char* cards[] = {"Chapters/Chapter0", "Chapters/Chapter1", "Chapters/Chapter2"};
+    const char* cards[] = {"Chapters/packImage_0", "Chapters/packImage_8", "Chapters/packImage_1"};
     for (int i = 0; i < 3; ++i) {
         auto page = engine::MakeImage(content.GetObject(), "Page" + std::to_string(i), "Skin/Panel",
                                       engine::SpriteKind::Sliced);

@@ -123,7 +123,7 @@ void BuildCounters(World& world) {
     frame.root.Add<QuietPopup>();
     frame.view.Counter("CoinCounter", "Icons/Coin", "0");
     CoinViewItem::Attach(frame.view.Last());
-    frame.view.Counter("StarCounter", "Icons/Star", "0");
+    frame.view.Counter("StarCounter", "Icons/star_on", "0");
     StarViewItem::Attach(frame.view.Last());
     OpenLater([] { Korvane::Scene::ShowPopup("CountersCard"); });
 }

@@ -185,7 +185,7 @@ void BuildSkin(World& world) {
     frame.view.Text("Intro", "Sound, music and your progress, all in one place.")
         .Switch("Music", "Music", true, {})
         .Switch("Sound", "Sound effects", false, {})
-        .Buttons({{"Rate", "Rate", {}, skin::ButtonColour::Blue, "Icons/Star"},
+        .Buttons({{"Rate", "Rate", {}, skin::ButtonColour::Blue, "Icons/star_on"},
                   {"Free", "Free", {}, skin::ButtonColour::Orange, "Icons/Video"}})
         .Buttons({{"Restore", "Restore", {}, skin::ButtonColour::Blue, ""},
                   {"Soon", "Soon", {}, skin::ButtonColour::Grey, "Icons/Lock"}})

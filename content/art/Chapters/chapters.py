@@ -1,4 +1,4 @@
-"""The eleven chapter cards: one small landscape per chapter, in the chapter's order. The title is drawn by the game."""
+"""The chapter cards: one small landscape per package, true to its title. The title is drawn by the game."""
 import math
 
 from skin_scenery import Scene
@@ -451,10 +451,15 @@ def golden_palace():
     return s.svg()
 
 
-CHAPTERS = [bamboo_grove, cherry_blossom, lotus_pond, desert_oasis, autumn_maple, snowy_peaks, coral_reef,
-            misty_mountains, lantern_festival, starry_night, golden_palace]
+# The package each landscape pictures, named "packImage_" and the package number as the package views ask for
+# it; Merry Christmas (7) and Happy Halloween (9) are drawn with the menu cards.
+PACKAGES = {0: bamboo_grove, 1: lotus_pond, 2: desert_oasis, 3: coral_reef, 4: starry_night, 5: snowy_peaks,
+            6: autumn_maple, 8: cherry_blossom, 10: golden_palace}
+SPARE = {"Chapter7": misty_mountains, "Chapter8": lantern_festival}
 
 
 def sprites():
-    for number, draw in enumerate(CHAPTERS):
-        yield f"Chapter{number}", draw()
+    for package, draw in PACKAGES.items():
+        yield f"packImage_{package}", draw()
+    for name, draw in SPARE.items():
+        yield name, draw()

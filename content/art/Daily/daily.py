@@ -1,9 +1,14 @@
 """The daily challenge's calendar page and the login reward's pieces: a bright teal page with gold binder
 rings and a cream header band, the white day cell the calendar tints, today's gold ring, the solved and
 unsolved pills, the medal's empty slot, the help and video badges, the missed-day and claimed-day marks, the
-tile-theme card and the frame around today's reward. One light from the top left, as the icons have it.
+outlined star of a star not earned, the tile-theme card, the frame around today's reward and the boosters'
+reward pictures. One light from the top left, as the icons have it.
 """
-from skin_kit import blur, linear, radial, rrect, svg
+import pathlib
+import re
+import runpy
+
+from skin_kit import blur, linear, radial, rrect, star_path, svg
 
 FONT = 'font-family="Quicksand" font-weight="bold" text-anchor="middle"'
 TEAL_INK = "#085c64"
@@ -137,6 +142,39 @@ def today_frame():
     return svg(w, h, body, defs, border=(36, 36, 36, 36))
 
 
+def star_line():
+    """A star not earned on a cleared day: a hollow cream outline over a soft teal shade, the size of the icon star."""
+    s = 128
+    shape = star_path(64, 66, 54, 26, 8)
+    body = (f'<path d="{shape}" fill="#0a5d62" fill-opacity="0.28" stroke="#0a5d62" stroke-opacity="0.45" '
+            f'stroke-width="15" stroke-linejoin="round" transform="translate(0 4)"/>'
+            f'<path d="{shape}" fill="#ffffff" fill-opacity="0.14" stroke="#fff4d8" stroke-width="9" stroke-linejoin="round"/>')
+    return svg(s, s, body)
+
+
+ICONS = runpy.run_path(str(pathlib.Path(__file__).resolve().parent.parent / "Icons" / "icons.py"))
+
+
+def inner(picture, prefix):
+    """The body and definitions of an icon, its ids given a prefix so that it can sit inside another picture."""
+    content = re.search(r"<svg[^>]*>(.*)</svg>", picture, re.S)[1]
+    content = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m[1]}"', content)
+    return re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m[1]})", content)
+
+
+def booster_button(kind):
+    """A booster as the login reward shows it: the booster's icon on the round blue button the board's boosters wear."""
+    s = 176
+    defs = (radial("bb", [(0, "#8fdcff"), (0.7, "#3c9cf0"), (1, "#2370c8")], fx=0.4, fy=0.3)
+            + linear("bl", [(0, "#ffffff", 0.9), (1, "#ffffff", 0)]) + blur("bs", 4))
+    body = f'<circle cx="88" cy="96" r="78" fill="#12406e" opacity="0.35" filter="url(#bs)"/>'
+    body += f'<circle cx="88" cy="92" r="76" fill="#1a55a0"/>'
+    body += f'<circle cx="88" cy="86" r="76" fill="url(#bb)" stroke="#ffffff" stroke-width="6"/>'
+    body += f'<ellipse cx="72" cy="42" rx="42" ry="18" fill="url(#bl)" opacity="0.6" transform="rotate(-18 72 42)"/>'
+    body += f'<g transform="translate(24 20)">{inner(ICONS[kind](), kind + "_")}</g>'
+    return svg(s, s, body, defs)
+
+
 def sprites():
     yield "Page", page()
     yield "Cell", cell()
@@ -150,3 +188,6 @@ def sprites():
     yield "Claimed", claimed()
     yield "ThemeCard", theme_card()
     yield "TodayFrame", today_frame()
+    yield "star line", star_line()
+    for kind in ("hint", "shuffle", "bomb", "timer"):
+        yield f"Btn {kind}", booster_button(kind)

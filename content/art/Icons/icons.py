@@ -480,8 +480,8 @@ def hand():
 
 def sprites():
     yield "Coin", coin()
-    yield "Star", star()
-    yield "StarEmpty", star(empty=True)
+    yield "star_on", star()
+    yield "star_off", star(empty=True)
     yield "Hint", hint()
     yield "Shuffle", shuffle()
     yield "Undo", undo()
@@ -497,8 +497,9 @@ def sprites():
     yield "Lock", lock()
     yield "ChestClosed", chest(False)
     yield "ChestOpen", chest(True)
-    for kind in ("Bronze", "Silver", "Gold"):
-        yield f"Medal{kind}", medal(kind)
+    yield "medal", medal("Gold")
+    yield "medal_silver", medal("Silver")
+    yield "medal_copper", medal("Bronze")
     yield "Music", music()
     yield "Sound", sound()
     yield "MusicOff", music_off()

@@ -116,5 +116,5 @@ def halloween():
 
 
 def sprites():
-    yield "ChapterChristmas", christmas()
-    yield "ChapterHalloween", halloween()
+    yield "packImage_7", christmas()
+    yield "packImage_9", halloween()

@@ -134,26 +134,23 @@ GREY_STAMP = ("#9ed6a0", "#4f9a52", "#2f6a30", "#2a5a2a")
 
 
 def starter_banner():
+    """A gift on a heap of coins over a meadow; the game lays the pack's boosters along the meadow's foot."""
     s = Scene(720, 480, 321)
     s.sky([(0, "#7fc8f0"), (1, "#fff4d8")])
     s.sun(600, 90, 50, "#fff6c0", "#fff0a0", halo_r=120)
     s.cloud(140, 90, 80)
-    s.ridge(360, 30, "#7fcf5a", waves=2)
-    s.ridge(410, 20, "#5ab83a", waves=3)
+    s.ridge(320, 30, "#7fcf5a", waves=2)
+    s.ridge(370, 20, "#5ab83a", waves=3)
     defs = (linear("coin", [(0, "#fff08a"), (1, "#e9a410")]) + linear("box", [(0, BLUE[0]), (1, BLUE[1])])
             + linear("rib", [(0, "#ff8a76"), (1, "#c0281c")]))
     s.defs.append(defs)
-    # a gift, coins and the four boosters' colours in a heap
-    s.add(rrect(280, 220, 160, 150, 14, f'fill="url(#box)" stroke="{BLUE[3]}" stroke-width="6"'),
-          rrect(262, 190, 196, 46, 12, f'fill="{BLUE[0]}" stroke="{BLUE[3]}" stroke-width="6"'),
-          '<rect x="344" y="190" width="32" height="180" fill="url(#rib)" stroke="#861811" stroke-width="3"/>',
-          '<path d="M360,190 C326,140 284,150 300,176 C310,190 340,190 360,190 Z" fill="url(#rib)" stroke="#861811" stroke-width="4"/>',
-          '<path d="M360,190 C394,140 436,150 420,176 C410,190 380,190 360,190 Z" fill="url(#rib)" stroke="#861811" stroke-width="4"/>')
-    for x, y in ((200, 370), (236, 384), (480, 372), (520, 386), (500, 352), (220, 350)):
+    s.add(rrect(280, 160, 160, 150, 14, f'fill="url(#box)" stroke="{BLUE[3]}" stroke-width="6"'),
+          rrect(262, 130, 196, 46, 12, f'fill="{BLUE[0]}" stroke="{BLUE[3]}" stroke-width="6"'),
+          '<rect x="344" y="130" width="32" height="180" fill="url(#rib)" stroke="#861811" stroke-width="3"/>',
+          '<path d="M360,130 C326,80 284,90 300,116 C310,130 340,130 360,130 Z" fill="url(#rib)" stroke="#861811" stroke-width="4"/>',
+          '<path d="M360,130 C394,80 436,90 420,116 C410,130 380,130 360,130 Z" fill="url(#rib)" stroke="#861811" stroke-width="4"/>')
+    for x, y in ((200, 310), (236, 324), (480, 312), (520, 326), (500, 292), (220, 290)):
         s.add(f'<ellipse cx="{x}" cy="{y}" rx="34" ry="14" fill="url(#coin)" stroke="#a35a00" stroke-width="3"/>')
-    for i, c in enumerate(("#2f98ea", "#4fbb24", "#ee3d2f", "#ff8f1f")):
-        x = 150 + i * 140
-        s.add(f'<circle cx="{x}" cy="440" r="26" fill="{c}" stroke="#ffffff" stroke-width="5"/>')
     return s.svg()
 
 

@@ -164,22 +164,25 @@ def heart(big):
 
 
 def coin_heap(amount, piles):
-    """A heap of coins that grows with the gift, with its amount on a ribbon."""
+    """A heap of coins that grows with the gift, its amount on a ribbon that floats clear above the tallest pile."""
     w, h = 220, 220
+    ribbon_top, ribbon_h, gap, base, step = 6, 42, 16, 178, 12
     defs = (linear("rim", [(0, "#fff08a"), (0.5, "#ffc629"), (1, "#d98a00")])
             + linear("side", [(0, "#e9a410"), (1, "#a85f00")]) + linear("rb", [(0, GREEN[0]), (1, GREEN[2])])
             + blur("sh", 4))
-    body = f'<ellipse cx="110" cy="178" rx="{50 + piles * 10}" ry="12" fill="#3a1a05" opacity="0.3" filter="url(#sh)"/>'
-    columns = [(110, 6)] if piles == 1 else [(110 - 22 * (piles - 1) + 44 * i / max(piles - 1, 1) * (piles - 1) / 2 * 2 / max(piles - 1, 1), 3 + (i * 7) % 5) for i in range(piles)]
     span = 36 * (piles - 1)
     columns = [(110 - span / 2 + 36 * i, 4 + (i * 3) % 4 + piles // 2) for i in range(piles)]
+    # The heap stands on the base line; its top coin keeps the gap below the ribbon.
+    tallest = max(count for _, count in columns)
+    step = min(step, (base - (ribbon_top + ribbon_h + gap + 11)) / max(tallest - 1, 1))
+    body = f'<ellipse cx="110" cy="{base + 10}" rx="{50 + piles * 10}" ry="12" fill="#3a1a05" opacity="0.3" filter="url(#sh)"/>'
     for cx, count in columns:
         for k in range(count):
-            cy = 168 - k * 12
+            cy = base - k * step
             body += (f'<ellipse cx="{cx:.1f}" cy="{cy + 6:.1f}" rx="28" ry="11" fill="url(#side)" stroke="#8a4800" stroke-width="2.5"/>'
                      f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="28" ry="11" fill="url(#rim)" stroke="#a35a00" stroke-width="2.5"/>')
-    body += (rrect(30, 16, 160, 50, 18, 'fill="url(#rb)" stroke="#246b10" stroke-width="4"')
-             + f'<text x="110" y="52" font-family="Quicksand" font-weight="bold" font-size="32" fill="#ffffff" '
+    body += (rrect(40, ribbon_top, 140, ribbon_h, 16, 'fill="url(#rb)" stroke="#246b10" stroke-width="4"')
+             + f'<text x="110" y="{ribbon_top + 31}" font-family="Quicksand" font-weight="bold" font-size="28" fill="#ffffff" '
              f'stroke="#246b10" stroke-width="1.5" text-anchor="middle">{amount}</text>')
     return svg(w, h, body, defs)
 

@@ -38,9 +38,9 @@ namespace {
 
 constexpr std::array<const char*, 7> WEEKDAYS = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 constexpr const char* MUSIC = "ingame";
-constexpr const char* MEDAL_GOLD = "Icons/MedalGold";
-constexpr const char* MEDAL_SILVER = "Icons/MedalSilver";
-constexpr const char* MEDAL_COPPER = "Icons/MedalBronze";
+constexpr const char* MEDAL_GOLD = "Icons/medal";
+constexpr const char* MEDAL_SILVER = "Icons/medal_silver";
+constexpr const char* MEDAL_COPPER = "Icons/medal_copper";
 constexpr int MONTH_NAME_LETTERS = 3;
 
 void SetActive(const engine::ObjectRef& ref, bool on) {

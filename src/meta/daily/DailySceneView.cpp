@@ -186,7 +186,7 @@ void Prize(Object& canvas, DailySceneHandler& handler, engine::Handle<DailyScene
     auto& effect = Picture(canvas, "MedalShine", "Fx/Shine", {medalX, PRIZE_Y}, MEDAL * 1.9f);
     effect.SetColor(engine::Rgba8(255, 236, 140, 220));
     handler.badgeEffect = &effect.GetObject();
-    auto& medal = Picture(canvas, "Medal", "Icons/MedalGold", {medalX, PRIZE_Y}, MEDAL);
+    auto& medal = Picture(canvas, "Medal", "Icons/medal", {medalX, PRIZE_Y}, MEDAL);
     handler.completeBadge = &medal;
 
     auto& bar = Picture(canvas, "PrizeBar", skin::PROGRESS_BACK, {0, PRIZE_Y}, BAR, true);
@@ -293,7 +293,7 @@ struct HelpLine {
 constexpr HelpLine HELP_LINES[] = {
     {"LineDay", "Icons/Calendar", "A new level waits for you every day."},
     {"LineVideo", "Icons/Video", "Missed a day? Watch a video to play it."},
-    {"LineStars", "Icons/Star", "Clear every day of a month to win its medal."},
+    {"LineStars", "Icons/star_on", "Clear every day of a month to win its medal."},
     {"LineChest", "Icons/ChestClosed", "Open the month's chest for a new tile theme."},
 };
 

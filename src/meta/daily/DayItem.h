@@ -28,8 +28,8 @@ class Level;
 class DayItem : public GameRecycleBin {
 public:
     static constexpr const char* POOL_NAME = "Daily";
-    static constexpr const char* STAR = "Icons/Star";
-    static constexpr const char* STAR_LINE = "Icons/StarEmpty";
+    static constexpr const char* STAR = "Icons/star_on";
+    static constexpr const char* STAR_LINE = "Daily/star line";
     static constexpr float PAST_BG_ALPHA = 0.25f;
     static constexpr float LATER_TEXT_ALPHA = 0.5f;
     static inline const engine::Color TEXT_NORMAL = engine::Rgba8(254, 239, 214, 255);

@@ -19,8 +19,8 @@ class TouchItem;
 
 class LevelItem : public engine::Component {
 public:
-    static constexpr const char* STAR_ON = "Icons/Star";
-    static constexpr const char* STAR_OFF = "Icons/StarEmpty";
+    static constexpr const char* STAR_ON = "Icons/star_on";
+    static constexpr const char* STAR_OFF = "Icons/star_off";
     inline static const engine::Color normalMaterial{1, 1, 1, 1};
     inline static const engine::Color grayMaterial{0.55f, 0.55f, 0.55f, 1};
 

@@ -60,8 +60,8 @@ struct ThumbPlacement {
 class LevelCell : public engine::Component {
 public:
     std::array<engine::Handle<engine::SpriteRenderer>, 3> Stars;
-    std::string SprStarOn = "Icons/Star";
-    std::string SprStarOff = "Icons/StarEmpty";
+    std::string SprStarOn = "Icons/star_on";
+    std::string SprStarOff = "Icons/star_off";
     engine::Handle<engine::MeshRenderer> thumb;
     engine::ObjectRef thumbRend;
     engine::ObjectRef Chest;

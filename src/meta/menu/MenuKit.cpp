@@ -32,9 +32,9 @@ const std::array<const char*, CHAPTER_COUNT> TITLES = {
     "Autumn Forest",  "Merry Christmas", "Sakura Bloom", "Happy Halloween", "Fairy Land"};
 
 const std::array<const char*, CHAPTER_COUNT> PICTURES = {
-    "Chapters/Chapter0", "Chapters/Chapter2",      "Chapters/Chapter3", "Chapters/Chapter6",
-    "Chapters/Chapter9", "Chapters/Chapter5",      "Chapters/Chapter4", "Menus/ChapterChristmas",
-    "Chapters/Chapter1", "Menus/ChapterHalloween", "Chapters/Chapter10"};
+    "Chapters/packImage_0", "Chapters/packImage_1", "Chapters/packImage_2", "Chapters/packImage_3",
+    "Chapters/packImage_4", "Chapters/packImage_5", "Chapters/packImage_6", "Menus/packImage_7",
+    "Chapters/packImage_8", "Menus/packImage_9",    "Chapters/packImage_10"};
 
 }  // namespace
 
@@ -105,7 +105,7 @@ std::string WithIcons(const std::string& text) {
     static const std::string STAR_TAG = "<sprite=\"star\" index=0>";
     std::string out = text;
     for (size_t at = out.find(STAR_TAG); at != std::string::npos; at = out.find(STAR_TAG, at))
-        out.replace(at, STAR_TAG.size(), "<sprite name=\"Icons/Star\">");
+        out.replace(at, STAR_TAG.size(), "<sprite name=\"Icons/star_on\">");
     return Toast::WithIcons(out);
 }
 

@@ -152,7 +152,7 @@ void BuildMenuOverlay(engine::Object& overlayRoot) {
         if (engine::Object* value = made.FindInDescendants("Value")) text = value->Get<engine::TextRenderer>();
     };
     counter("Hearts", "Menus/Heart", -COUNTER_GAP / 2, handler.heartRoot, handler.heartCount);
-    counter("Stars", "Icons/Star", COUNTER_GAP / 2, handler.starRoot, handler.starCountText);
+    counter("Stars", "Icons/star_on", COUNTER_GAP / 2, handler.starRoot, handler.starCountText);
     counter("Coins", "Icons/Coin", 0, handler.coinRoot, handler.coinCountText);
     if (auto* hearts = handler.heartCount.Get()) hearts->SetText(std::to_string(HEARTS_SHOWN));
     // The coins sit below the pair, so that the three read as one bar on the narrowest window.

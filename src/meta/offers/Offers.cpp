@@ -29,6 +29,7 @@ using engine::Object;
 constexpr int STARTER_PACK_LEVELS = 17;  // more cleared levels than this earn the offer
 constexpr glm::vec2 CARD{820, 430};
 constexpr glm::vec2 PACK_IMAGE{220, 220};
+constexpr float DESC_WIDTH = 620;  // the offer's line keeps clear of the card's edges
 const engine::Color WHITE(1, 1, 1, 1);
 
 struct Bundle {
@@ -75,6 +76,25 @@ void OfferPopupHandler::OnClickBuy(const TouchItem* tapped) { CloseWith(tapped, 
 void OfferPopupHandler::OnEscape() {
     if (Korvane::Scene::IsPopupShowing()) return;
     Korvane::Scene::ClosePopup(PopupName(), false);
+}
+
+void StarterPackPopupHandler::OnEnterPopup(const engine::Any& param) {
+    OfferPopupHandler::OnEnterPopup(param);
+    const Korvane::WalletInstance* wallet = Korvane::Wallet::current();
+    const Korvane::IStoreCatalogue* catalogue = wallet ? wallet->Catalogue() : nullptr;
+    const Korvane::ShopItem* pack = catalogue ? catalogue->GetShopItemByID(CommonFunc::STARTER_PACK_ITEM) : nullptr;
+    for (size_t i = 0; i < BOOSTERS.size(); ++i) {
+        engine::TextRenderer* text = boosterCounts[i].Get();
+        if (!text) continue;
+        int count = 0;
+        if (pack)
+            for (const Korvane::ShopItem::Package& reward : pack->rewards)
+                if (reward.itemId == BOOSTERS[i]) count += reward.count;
+        text->SetText("x" + std::to_string(count));
+        // The slot is the picture and its count together.
+        if (Object* slot = text->GetObject().Parent()) slot->SetActive(count > 0);
+    }
+    if (engine::TextRenderer* text = price.Get()) text->SetText(pack && !pack->price.empty() ? pack->price : "Buy");
 }
 
 bool StarterPackPopupHandler::IsAvailable() const { return CommonFunc::IsStarterPackAvailable(); }
@@ -252,7 +272,7 @@ void RegisterOfferTemplates() {
 namespace {
 
 template <class Handler>
-void MakeOffer(const char* name, const char* title, const char* banner, const char* line) {
+Handler& MakeOffer(const char* name, const char* title, const char* banner, const char* line) {
     auto frame = PopupFrame::Make(name, title, 880);
     auto& handler = frame.root.Add<Handler>();
     handler.frame = &frame.frame;
@@ -270,7 +290,7 @@ void MakeOffer(const char* name, const char* title, const char* banner, const ch
     frame.view.Space("Offer", H);
     Object& offer = frame.view.Last();
     cardkit::Picture(offer, "Banner", banner, {0, 250}, {720, 480});
-    handler.desc = &cardkit::Label(offer, "Desc", line, {0, 520}, {720, 64}, skin::TEXT_BODY, true);
+    handler.desc = &cardkit::Label(offer, "Desc", line, {0, 520}, {DESC_WIDTH, 64}, skin::TEXT_BODY, true);
     auto& clock = cardkit::Box(offer, "Clock", {0, 600}, {420, 72});
     cardkit::Picture(clock.GetObject(), "Back", skin::COUNTER, {0, 36}, {420, 72}, true);
     cardkit::Picture(clock.GetObject(), "Icon", "Icons/Timer", {-170, 36}, {64, 64});
@@ -282,6 +302,27 @@ void MakeOffer(const char* name, const char* title, const char* banner, const ch
             if (OfferPopupHandler* h = self.Get()) h->OnClickBuy(nullptr);
         },
         skin::ButtonColour::Green);
+    return handler;
+}
+
+// The pack's boosters in a row along the foot of its banner, each with its count at its lower right.
+void AddStarterBoosters(StarterPackPopupHandler& handler) {
+    Object* offer = handler.GetObject().FindInDescendants("Offer");
+    if (!offer) return;
+    constexpr glm::vec2 ICON{128, 128}, COUNT{110, 56};
+    constexpr float GAP = 170, ROW_Y = 418;
+    const std::array<const char*, StarterPackPopupHandler::BOOSTERS.size()> icons = {"Icons/Hint", "Icons/Shuffle",
+                                                                                     "Icons/Bomb", "Icons/Timer"};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * GAP;
+        const std::string name = StarterPackPopupHandler::BOOSTERS[i];
+        auto& slot = cardkit::Box(*offer, "Booster_" + name, {x, ROW_Y}, ICON);
+        cardkit::Picture(slot.GetObject(), "Icon", icons[i], {0, ICON.y / 2}, ICON);
+        handler.boosterCounts[i] = &cardkit::Label(slot.GetObject(), "Count", "x0", {ICON.x / 2 - 4, ICON.y - 12},
+                                                   COUNT, skin::TEXT_BODY, true);
+    }
+    if (Object* buy = handler.GetObject().FindInDescendants("Buy"))
+        if (Object* label = buy->FindInDescendants("Label")) handler.price = label->Get<engine::TextRenderer>();
 }
 
 }  // namespace
@@ -291,8 +332,8 @@ void MakeOfferPopups() {
     RegisterOfferTemplates();
     for (Object* root : world.Roots())
         if (root->FindInDescendants(StarterPackPopupHandler::NAME)) return;
-    MakeOffer<StarterPackPopupHandler>(StarterPackPopupHandler::NAME, "Starter Pack", "Offers/StarterPack",
-                                       "Coins and boosters for a flying start");
+    AddStarterBoosters(MakeOffer<StarterPackPopupHandler>(
+        StarterPackPopupHandler::NAME, "Starter Pack", "Offers/StarterPack", "Coins and boosters for a flying start"));
     MakeOffer<WeekendSalePopupHandler>(WeekendSalePopupHandler::NAME, "Weekend Sale", "Offers/WeekendSale",
                                        "Premium sets at half price");
 }

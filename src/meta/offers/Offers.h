@@ -56,9 +56,17 @@ private:
     engine::RoutineId timer = 0;
 };
 
+// Shows what the catalogue's "starterpack" holds: each booster's count beside its picture (a booster the
+// pack does not give is hidden) and the pack's price on the buy button.
 class StarterPackPopupHandler : public OfferPopupHandler {
 public:
     static constexpr const char* NAME = "StarterPackPopup";
+    static constexpr std::array<const char*, 4> BOOSTERS = {"hint", "shuffle", "bomb", "timer"};
+
+    std::array<engine::Handle<engine::TextRenderer>, BOOSTERS.size()> boosterCounts;
+    engine::Handle<engine::TextRenderer> price;
+
+    void OnEnterPopup(const engine::Any& param) override;
     std::string PopupName() const override { return NAME; }
     bool IsAvailable() const override;
     std::string RemainTime() const override;

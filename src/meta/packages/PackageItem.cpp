@@ -281,7 +281,7 @@ PackageItem& MakePackageItem(engine::Object& parent) {
     auto need = engine::MakeLabel(locked.GetObject(), "NeedStars", "0");
     need.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-24, 10}, {130, 50});
     skin::StyleText(need.text, skin::TEXT_SMALL).SetAlignment(engine::HAlign::Right, engine::VAlign::Middle);
-    auto needStar = engine::MakeImage(locked.GetObject(), "NeedStar", "Icons/Star");
+    auto needStar = engine::MakeImage(locked.GetObject(), "NeedStar", "Icons/star_on");
     needStar.rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {68, 12}, {52, 52});
     needStar.rect.SetPointerTarget(false);
     item.txtNeedStarCount = &need.text;

@@ -52,7 +52,7 @@ Object& MakeRow(Object& content, const TapGuard& guard) {
     item.normalRoot = &row;
     item.root = &row;
     cardkit::Picture(row, "Back", "Quests/Row", {0, ROW_H / 2}, {LIST_W, ROW_H - 8}, true);
-    cardkit::Picture(row, "Medal", "Icons/MedalGold", {-LIST_W / 2 + 28 + MEDAL / 2, ROW_H / 2}, {MEDAL, MEDAL});
+    cardkit::Picture(row, "Medal", "Icons/medal", {-LIST_W / 2 + 28 + MEDAL / 2, ROW_H / 2}, {MEDAL, MEDAL});
     item.txtTitle = &LeftLabel(row, "Title", 50, 56, skin::TEXT_BODY);
     item.txtMissionDesc = &LeftLabel(row, "Description", 124, 88, skin::TEXT_SMALL);
     item.txtMissionDesc->SetWrap(true);

@@ -118,7 +118,7 @@ Object& QuestBanner::Build(Object* parent) {
     cardkit::Picture(root, "Plate", "Quests/Banner", {0, HEIGHT / 2}, {WIDTH, HEIGHT}, true);
     auto& back = cardkit::Picture(root, "iconBG", "Quests/IconBack", {ICON_X, HEIGHT / 2}, {ICON, ICON});
     banner.iconBG = &back.GetObject();
-    cardkit::Picture(root, "Medal", "Icons/MedalGold", {ICON_X, HEIGHT / 2 + 2}, {ICON - 14, ICON - 14});
+    cardkit::Picture(root, "Medal", "Icons/medal", {ICON_X, HEIGHT / 2 + 2}, {ICON - 14, ICON - 14});
     auto& unlocked = cardkit::Label(root, "unlocked", "Achievement unlocked", {TEXT_LEFT + TEXT_WIDTH / 2, 52},
                                     {TEXT_WIDTH, 46}, skin::TEXT_SMALL, true);
     unlocked.SetAlignment(engine::HAlign::Left, engine::VAlign::Middle);

@@ -15,10 +15,10 @@ struct Kind {
 using T = DailyRewardItem::RewardType;
 constexpr std::array<Kind, 7> KINDS = {{
     {T::COIN, "Icons/CoinPile", ""},
-    {T::HINT, "Icons/Hint", "hint"},
-    {T::SHUFFLE, "Icons/Shuffle", "shuffle"},
-    {T::BOMB, "Icons/Bomb", "bomb"},
-    {T::TIMER, "Icons/Timer", "timer"},
+    {T::HINT, "Daily/Btn hint", "hint"},
+    {T::SHUFFLE, "Daily/Btn shuffle", "shuffle"},
+    {T::BOMB, "Daily/Btn bomb", "bomb"},
+    {T::TIMER, "Daily/Btn timer", "timer"},
     {T::REMOVE_ADS, "Shop/NoAds", ""},
     {T::THEME, "Daily/ThemeCard", ""},
 }};

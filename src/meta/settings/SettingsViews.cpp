@@ -116,7 +116,7 @@ void MakeSettingPopup() {
         std::function<void()> action;
     };
     const std::vector<Choice> choices = {
-        {"Rate", "Rate us", "Icons/Star", skin::ButtonColour::Green, OSHelper::HasLink(OSHelper::LINK_STORE_PAGE),
+        {"Rate", "Rate us", "Icons/star_on", skin::ButtonColour::Green, OSHelper::HasLink(OSHelper::LINK_STORE_PAGE),
          [self] {
              if (auto* h = self.Get()) {
                  h->OnClickRate();

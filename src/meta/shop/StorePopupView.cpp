@@ -333,7 +333,7 @@ void MakeStorePopup(const StoreCatalogue& catalogue) {
     const float span = count * width + (count - 1) * 16.f;
     auto x = [&](int i) { return -span / 2 + width / 2 + i * (width + 16.f); };
     Tab(shop, tabs, "TabCoins", "Coins", "Icons/Coin", x(0), width, coins);
-    Tab(shop, tabs, "TabThemes", "Themes", "Icons/Star", x(1), width, themes);
+    Tab(shop, tabs, "TabThemes", "Themes", "Icons/star_on", x(1), width, themes);
     if (itemsPage) Tab(shop, tabs, "TabItems", "Items", "Icons/Hint", x(2), width, *itemsPage);
     handler.tabs = shop.tabs;
     handler.ShowTab(0);

@@ -32,8 +32,8 @@ public:
     static constexpr float STAR_SIZE = 96;
     static constexpr float FILL_SECONDS = 1;
     static constexpr float SCORE_FILL_SECONDS = 0.5f;
-    static constexpr const char* STAR_LIT = "Icons/Star";
-    static constexpr const char* STAR_DROPPED = "Icons/StarEmpty";
+    static constexpr const char* STAR_LIT = "Icons/star_on";
+    static constexpr const char* STAR_DROPPED = "Icons/star_off";
     static constexpr int DROPPED_LOOK = 0;
     static constexpr int LIT_LOOK = 1;
 

@@ -221,7 +221,7 @@ void MakePausePopup() {
     std::vector<ButtonSetup> links;
     if (OSHelper::HasLink(OSHelper::LINK_STORE_PAGE))
         links.push_back(
-            {"RateUs", "Rate us", Call<&PausePopupHandler::OnRateUs>(self), skin::ButtonColour::Blue, "Icons/Star"});
+            {"RateUs", "Rate us", Call<&PausePopupHandler::OnRateUs>(self), skin::ButtonColour::Blue, "Icons/star_on"});
     if (OSHelper::HasLink(OSHelper::LINK_DEVELOPER_PAGE))
         links.push_back({"MoreGames", "More games", Call<&PausePopupHandler::OnMoregame>(self)});
     if (!links.empty()) view.Buttons(links);

@@ -65,14 +65,14 @@ void ServiceViews::MakeRatePopup() {
     auto frame = PopupFrame::Make(RATE_POPUP, "Enjoying Lumora?");
     auto& handler = frame.root.Add<RatePopupHandler>();
     engine::Handle<RatePopupHandler> self(&handler);
-    frame.view.Icon("Stars", "Icons/Star", {220, 220})
+    frame.view.Icon("Stars", "Icons/star_on", {220, 220})
         .Text("Message", "If you like the game, a rating in the store helps it a lot. Thank you!")
         .Button(
             "Rate", "Rate now",
             [self] {
                 if (auto* h = self.Get()) h->OnClickPositive();
             },
-            skin::ButtonColour::Green, "Icons/Star")
+            skin::ButtonColour::Green, "Icons/star_on")
         .Button("Later", "Later", [self] {
             if (auto* h = self.Get()) h->OnClickNegative();
         });

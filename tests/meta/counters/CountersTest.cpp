@@ -32,7 +32,7 @@ protected:
         View view(canvas);
         view.Counter("CoinCounter", "Icons/Coin", "-");
         coins = &CoinViewItem::Attach(view.Last());
-        view.Counter("StarCounter", "Icons/Star", "-");
+        view.Counter("StarCounter", "Icons/star_on", "-");
         view.Last().Get<engine::RectTransform>()->SetAnchoredPosition({0, -300});
         stars = &StarViewItem::Attach(view.Last());
         test.Frames(2);

@@ -240,9 +240,9 @@ TEST_F(Prize, TheMedalFollowsTheMonthsStars) {
         bool shine;
     };
     const Case cases[] = {
-        {3, true, "Icons/MedalGold", true},
-        {2, true, "Icons/MedalSilver", false},
-        {1, true, "Icons/MedalBronze", false},
+        {3, true, "Icons/medal", true},
+        {2, true, "Icons/medal_silver", false},
+        {1, true, "Icons/medal_copper", false},
         {3, false, nullptr, false},
     };
     for (const Case& c : cases) {

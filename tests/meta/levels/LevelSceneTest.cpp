@@ -192,8 +192,8 @@ TEST_F(LevelSceneTest, TheCurrentLevelShinesAndAGiftChestStaysUntilTheLevelHasSt
     Data().packages[0].levels[static_cast<size_t>(gift)].record().earnedStar = 2;
     chest->SetData(0, gift);
     EXPECT_FALSE(chest->Chest->ActiveSelf());
-    EXPECT_EQ(chest->Stars[1]->SpriteName(), "Icons/Star");
-    EXPECT_EQ(chest->Stars[2]->SpriteName(), "Icons/StarEmpty");
+    EXPECT_EQ(chest->Stars[1]->SpriteName(), "Icons/star_on");
+    EXPECT_EQ(chest->Stars[2]->SpriteName(), "Icons/star_off");
 }
 
 TEST_F(LevelSceneTest, BackTheShopTheAchievementsAndTheDailyChallengeGoWhereTheySay) {

@@ -67,7 +67,7 @@ TEST_F(PackageSceneTest, EveryCardShowsItsChapterAndStarsAndOpensItsLevelsLocked
     Go(PackageSceneHandler::SCENE);
     engine::Object& last = Find("Chapter10");
     EXPECT_EQ(TextOf(last, "Title"), "Fairy Land");
-    EXPECT_EQ(TextOf(last, "Stars"), "5 / 180 <sprite name=\"Icons/Star\"> ");
+    EXPECT_EQ(TextOf(last, "Stars"), "5 / 180 <sprite name=\"Icons/star_on\"> ");
     EXPECT_EQ(TextOf(Find("Chapter0"), "Title"), "Amazing Forest");
     ASSERT_TRUE(Data().packages[10].record().isLocked);
     for (int i = 0; i < 12 && !driver.CentreOnScreen(last); ++i) ScrollDown();

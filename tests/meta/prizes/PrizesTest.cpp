@@ -59,6 +59,7 @@ protected:
         Catalogue().inventoryItems.push_back(coin);
         Catalogue().shopItems.push_back(Sold("coins_625", {{"coin", 625}}));
         Catalogue().shopItems.push_back(Sold("starterpack", {{"starterpack", 1}, {"coin", 500}, {"hint", 3}}));
+        Catalogue().shopItems.back().price = "$1.99";
         Catalogue().shopItems.push_back(
             Sold("packagebundle",
                  {{"packagebundle", 1}, {"lake_package", 1}, {"fire_package", 1}, {"mountain_package", 1}}));
@@ -332,6 +333,15 @@ TEST_F(Prizes, TheStarterPackIsOfferedOnceAfterEighteenClearsAndABuyGrantsIt) {
     test.Advance(1s);
     EXPECT_FALSE(TextOf("RemainTime").empty());
     EXPECT_EQ(TextOf("RemainTime").substr(0, 3), "71:");
+    // The card shows what the catalogue's pack holds: its boosters with their counts, and its price.
+    const auto label = [this](const std::string& holder, const std::string& name) -> std::string {
+        engine::Object* object = Find(holder);
+        engine::Object* text = object ? object->FindInDescendants(name) : nullptr;
+        return text ? text->Get<engine::TextRenderer>()->Text() : "(none)";
+    };
+    EXPECT_EQ(label("Booster_hint", "Count"), "x3");
+    EXPECT_EQ(Find("Booster_shuffle"), nullptr);
+    EXPECT_EQ(label("Buy", "Label"), "$1.99");
     ASSERT_TRUE(driver.Press("Buy"));
     test.Advance(1s);
     EXPECT_EQ(Count("starterpack"), 1);

@@ -196,7 +196,7 @@ TEST_F(LoginReward, ABoosterSlotGivesThatManyThroughTheWallet) {
     ASSERT_TRUE(driver.Press("Claim"));
     test.Advance(1s);
     EXPECT_EQ(Korvane::Wallet::GetItemCount("timer"), timers + 3);
-    EXPECT_EQ(SpriteOf("Image"), "Icons/Timer");
+    EXPECT_EQ(SpriteOf("Image"), "Daily/Btn timer");
     EXPECT_EQ(TextOf("Amount"), "x3");
 }
 

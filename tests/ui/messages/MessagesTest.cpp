@@ -71,7 +71,7 @@ TEST_F(MessagesTest, TheCallersSpriteTagsShowTheGamesIcons) {
          "<sprite name=\"Icons/Hint\"><sprite name=\"Icons/Shuffle\">"},
         {"<color=#ff0000>+1</color><sprite=\"timer\" index=0>",
          "<color=#ff0000>+1</color><sprite name=\"Icons/Timer\">"},
-        {"<sprite name=\"Icons/Star\"> kept", "<sprite name=\"Icons/Star\"> kept"},
+        {"<sprite name=\"Icons/star_on\"> kept", "<sprite name=\"Icons/star_on\"> kept"},
         {"no tags, and a broken <sprite", "no tags, and a broken <sprite"},
     };
     for (const auto& [given, shown] : cases) EXPECT_EQ(Toast::WithIcons(given), shown) << given;
