@@ -12,9 +12,6 @@ SEGMENTS = [("#ffd75e", "#f5a623"), ("#7fd8ff", "#2f98ea"), ("#ff9a7a", "#ee4d3a
             ("#ffd75e", "#f5a623"), ("#c9a2ff", "#8a55e0"), ("#ff9a7a", "#ee4d3a"), ("#7fe3c8", "#1fae8a")]
 BULB_RADIUS = 353
 BULBS = 16
-# What each slot pays, written on the wheel (the prize pictures are laid over it); slot 0 first.
-AMOUNTS = ["5", "x1", "10", "x1", "15", "x1", "20", "x1"]
-AMOUNT_RADIUS = 168
 
 
 def polar(angle, radius):
@@ -43,11 +40,6 @@ def wheel():
         body += (f'<path d="M{C},{C} L{x1:.1f},{y1:.1f} A{r},{r} 0 0 0 {x2:.1f},{y2:.1f} Z" fill="url(#s{i})" '
                  f'stroke="#fff6dc" stroke-width="5" stroke-linejoin="round"/>')
     body += f'<circle cx="{C}" cy="{C}" r="{r}" fill="url(#shade)"/>'
-    for i, amount in enumerate(AMOUNTS):
-        x, y = polar(i * 45, AMOUNT_RADIUS)
-        body += (f'<text x="{x:.1f}" y="{y:.1f}" transform="rotate({-i * 45} {x:.1f} {y:.1f})" dy="16" '
-                 f'font-family="Quicksand" font-weight="bold" font-size="48" fill="#ffffff" stroke="#7f2706" '
-                 f'stroke-width="7" paint-order="stroke" stroke-linejoin="round" text-anchor="middle">{amount}</text>')
     for i in range(8):
         x, y = polar(i * 45 + 22.5, r - 6)
         body += f'<circle cx="{x:.1f}" cy="{y:.1f}" r="9" fill="#fff3a0" stroke="#a85f00" stroke-width="3"/>'

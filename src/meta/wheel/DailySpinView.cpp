@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 #include "ui/skin/PopupFrame.h"
 #include "ui/skin/Skin.h"
 
@@ -19,6 +20,7 @@
 namespace {
 
 using cardkit::Box;
+using cardkit::Label;
 using cardkit::Picture;
 using engine::Object;
 using Type = DailySpinPopupHandler::RewardType;
@@ -30,6 +32,10 @@ constexpr float LIGHT_RADIUS = 353;  // the ring of bulbs painted on the rim
 constexpr int LIGHTS = 16;
 constexpr float LIGHT = 58;
 constexpr float PRIZE = 104;
+// A slot's amount, under its prize picture and nearer the hub.
+constexpr float AMOUNT_AT = 168;
+constexpr float AMOUNT_W = 170, AMOUNT_H = 60;
+constexpr float AMOUNT_TEXT = 48;
 constexpr float SPACE_H = WHEEL + 90;
 constexpr float BUTTON_W = 460, BUTTON_H = 136;
 constexpr float NEARER = -0.05f;
@@ -43,6 +49,12 @@ const char* PrizePicture(Type type) {
         case Type::TIMER: return "Icons/Timer";
         default: return "Icons/Gift";
     }
+}
+
+// Coins count themselves; an item shows how many of it.
+std::string AmountText(const DailySpinPopupHandler::Prize& prize) {
+    const std::string count = std::to_string(prize.amount);
+    return prize.type == Type::COIN ? count : "x" + count;
 }
 
 void Nearer(Object& object, float by) { object.SetLocalPosition(object.LocalPosition() + glm::vec3(0, 0, by)); }
@@ -62,8 +74,8 @@ void Slots(Object& wheel, const DailySpinPopupHandler& handler) {
         cell.GetObject().SetLocalRotation({0, 0, degrees});
         Nearer(cell.GetObject(), NEARER);
         Object& holder = cell.GetObject();
-        // The amounts are painted on the wheel itself, where they turn with it.
         Picture(holder, "Prize", PrizePicture(prize.type), {0, 80}, {PRIZE, PRIZE});
+        Label(holder, "Amount", AmountText(prize), {0, AMOUNT_AT}, {AMOUNT_W, AMOUNT_H}, AMOUNT_TEXT, true);
     }
 }
 

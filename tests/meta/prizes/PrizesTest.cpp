@@ -148,6 +148,12 @@ TEST_F(Prizes, AFreeSpinStopsOnTheSlotItPaysAndLeavesTheVideoSpin) {
         if (gap < best) best = gap, nearest = slot;
     }
     EXPECT_EQ(nearest, wheel.rewardIndex);
+    // The amount written on that slot is the one it pays.
+    const auto& paid = wheel.rewardList[static_cast<size_t>(wheel.rewardIndex)];
+    const engine::Object* amount = Find("Slot" + std::to_string(nearest))->FindInDescendants("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->Get<engine::TextRenderer>()->Text(),
+              (paid.type == DailySpinPopupHandler::RewardType::COIN ? "" : "x") + std::to_string(paid.amount));
     ASSERT_TRUE(Korvane::Scene::IsPopupOpen("DailyRewardReceivePopup"));
     EXPECT_EQ(CoinManager::Amount(), coins);  // granted when the prize popup closes
     test.Advance(0.3s);                       // the lights go dark at their next blink
