@@ -1,5 +1,6 @@
 #include "testing/TestWorld.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -42,7 +43,13 @@ void TestWorld::Restart() {
 
 void TestWorld::Frame(double seconds) {
     clock.Advance(seconds);
+    if (!stepLog) {
+        world->Step();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
     world->Step();
+    stepLog->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void TestWorld::Frames(int count) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace testing_support {
 
@@ -34,6 +35,9 @@ public:
 
     // One frame of FRAME seconds (or of `seconds`).
     void Frame(double seconds = FRAME);
+    // For the bench: while set, the wall time of each frame's step (update, saving and draw list) in ms is
+    // appended there.
+    void RecordSteps(std::vector<double>* into) { stepLog = into; }
     void Frames(int count);
     void Advance(std::chrono::duration<double> span);
     // Destroys the world and makes another over the same folder: a restart of the game.
@@ -44,6 +48,7 @@ private:
     engine::SteppedClock clock;
     uint64_t seed;
     std::unique_ptr<engine::World> world;
+    std::vector<double>* stepLog = nullptr;
 };
 
 }  // namespace testing_support

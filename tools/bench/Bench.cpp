@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace bench {
 
@@ -28,6 +30,10 @@ double Median(std::vector<double> values) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // The worlds the measures make find their content as the tests' do; by default it is the one beside the bench.
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && !std::getenv("LUMORA_CONTENT")) setenv("LUMORA_CONTENT", (self.parent_path() / "content").c_str(), 0);
     const std::vector<std::string> asked(argv + 1, argv + argc);
     bench::Report report;
     for (const auto& entry : bench::Measures()) {

@@ -1,12 +1,12 @@
-// The drawing figures: a board of 144 tiles of the first tile set on its background, drawn offscreen by
-// the real renderer at the design size. Every other frame moves the tiles, so that it is rasterised and presented; the
-// frames between are unchanged and cost only building and comparing the list.
+// The rasteriser's figures: a board of 144 tiles of the first tile set on its background, drawn offscreen by
+// the real renderer at the design size, each frame timed up to the display having finished it. Every other frame
+// moves the tiles, so that it is rasterised and presented; the frames between are unchanged and cost only building
+// and comparing the list.
 #include "Bench.h"
 
 #include "engine/app/App.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
@@ -28,7 +28,6 @@ constexpr int FACES = 42;
 constexpr glm::vec2 TILE_SIZE{1.34f, 2.08f};
 constexpr int WARM_UP_FRAMES = 10;
 constexpr int MEASURED_FRAMES = 300;
-constexpr int IDLE_FRAMES = 60;
 constexpr double FRAME = 1.0 / 60;
 constexpr float UNITS_PER_PIXEL = 1.0f / engine::Camera::PIXELS_PER_UNIT;
 
@@ -70,7 +69,6 @@ void MeasureDrawing(bench::Report& report) {
     engine::World& world = app.GetWorld();
     Object* board = nullptr;
     BuildBoard(world, board);
-    auto& renderer = world.Service<engine::Renderer>();
 
     std::vector<double> changed, unchanged;
     for (int frame = 0; frame < WARM_UP_FRAMES + MEASURED_FRAMES; ++frame) {
@@ -86,20 +84,12 @@ void MeasureDrawing(bench::Report& report) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (frame >= WARM_UP_FRAMES) (moving ? changed : unchanged).push_back(ms);
     }
-    // A second of a board left alone: nothing is presented.
-    const long before = renderer.GetStats().presents;
-    for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
-        clock.Advance(FRAME);
-        app.Pump();
-    }
-    report.Add("draw_calls", renderer.GetStats().drawCalls);
-    report.Add("idle_presents_per_second", static_cast<double>(renderer.GetStats().presents - before));
-    report.Add("frame_median_ms", bench::Median(changed));
-    report.Add("frame_unchanged_median_ms", bench::Median(unchanged));
+    report.Add("raster_frame_median_ms", bench::Median(changed));
+    report.Add("raster_unchanged_median_ms", bench::Median(unchanged));
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
 }
 
-const bench::Register drawing("drawing", MeasureDrawing);
+const bench::Register raster("raster", MeasureDrawing);
 
 }  // namespace
