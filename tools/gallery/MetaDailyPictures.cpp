@@ -2,7 +2,7 @@
 // DailyScene.png (this month, some days cleared), DailyScene-past.png (January, a day picked that needs a
 // video), DailyScene-complete.png (February cleared with three stars, its chest ready),
 // DailyGameHelpPopup.png, DailyRewardPopup.png (the fourth day), DailyRewardPopup-week.png (the seventh
-// day, earlier days claimed or missed) and DailyRewardReceivePopup.png.
+// day, earlier days claimed or missed), DailyRewardReceivePopup.png and DailyRewardReceivePopup-booster.png.
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
@@ -153,6 +153,17 @@ const gallery::Register receive(
         Later([] {
             Korvane::Scene::ShowPopup(DailyRewardPopupHandler::RECEIVE_POPUP,
                                       engine::Params{DailyRewardItem::RewardType::COIN, 300});
+        });
+    },
+    0.8);
+const gallery::Register receiveBooster(
+    "DailyRewardReceivePopup-booster",
+    [](World& world) {
+        Scene(world);
+        Korvane::Scene::ChangeTo("PlayScene");
+        Later([] {
+            Korvane::Scene::ShowPopup(DailyRewardPopupHandler::RECEIVE_POPUP,
+                                      engine::Params{DailyRewardItem::RewardType::HINT, 2});
         });
     },
     0.8);

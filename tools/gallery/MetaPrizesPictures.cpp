@@ -6,6 +6,7 @@
 #include "Gallery.h"
 #include "GalleryScreens.h"
 
+#include "app/Catalogue.h"
 #include "meta/messages/PushAlarmPopupHandler.h"
 #include "meta/offers/Offers.h"
 #include "meta/prizes/PrizeBox.h"
@@ -47,11 +48,7 @@ public:
 
 void Scene(World& world) {
     world.CreateObject("Config").Add<DataConfig>();
-    auto& config = world.CreateObject("IAPConfig").Add<IAPConfig>();
-    Korvane::ShopItem coins;
-    coins.id = "coins_625";
-    coins.rewards = {{"coin", 625}};
-    config.shopItems.push_back(coins);
+    app::MakeStoreConfig(world);  // the game's own catalogue: the gifts and offers show what they grant
     world.CreateObject("CoinManager").Add<CoinManager>();
     DataGameSave::CheckInit();
     gallery::PlaySceneBehind(world, 3);

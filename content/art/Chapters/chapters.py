@@ -452,7 +452,7 @@ def golden_palace():
 
 
 # The package each landscape pictures, named "packImage_" and the package number as the package views ask for
-# it; Merry Christmas (7) and Happy Halloween (9) are drawn with the menu cards.
+# it; Merry Christmas (7) and Happy Halloween (9) are drawn in cards.py.
 PACKAGES = {0: bamboo_grove, 1: lotus_pond, 2: desert_oasis, 3: coral_reef, 4: starry_night, 5: snowy_peaks,
             6: autumn_maple, 8: cherry_blossom, 10: golden_palace}
 SPARE = {"Chapter7": misty_mountains, "Chapter8": lantern_festival}

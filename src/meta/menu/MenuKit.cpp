@@ -27,14 +27,11 @@ constexpr float UNITS_PER_PIXEL = 1.f / engine::Camera::PIXELS_PER_UNIT;
 constexpr glm::vec2 BACKGROUND_PIXELS{1620, 2340};
 constexpr float BACKGROUND_Z = 5;
 
+constexpr const char* PACKAGE_PICTURE = "Chapters/packImage_";  // followed by the package number
+
 const std::array<const char*, CHAPTER_COUNT> TITLES = {
     "Amazing Forest", "Little Garden",   "Hot Desert",   "Sunny Beach",     "Firefly Night", "Snowy Mountain",
     "Autumn Forest",  "Merry Christmas", "Sakura Bloom", "Happy Halloween", "Fairy Land"};
-
-const std::array<const char*, CHAPTER_COUNT> PICTURES = {
-    "Chapters/packImage_0", "Chapters/packImage_1", "Chapters/packImage_2", "Chapters/packImage_3",
-    "Chapters/packImage_4", "Chapters/packImage_5", "Chapters/packImage_6", "Menus/packImage_7",
-    "Chapters/packImage_8", "Menus/packImage_9",    "Chapters/packImage_10"};
 
 }  // namespace
 
@@ -110,8 +107,7 @@ std::string WithIcons(const std::string& text) {
 }
 
 std::string ChapterPicture(int package) {
-    if (package < 0 || package >= CHAPTER_COUNT) return PICTURES[0];
-    return PICTURES[static_cast<size_t>(package)];
+    return PACKAGE_PICTURE + std::to_string(package < 0 || package >= CHAPTER_COUNT ? 0 : package);
 }
 
 bool HasScreen(const std::string& name) {

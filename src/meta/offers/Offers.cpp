@@ -291,6 +291,7 @@ Handler& MakeOffer(const char* name, const char* title, const char* banner, cons
     Object& offer = frame.view.Last();
     cardkit::Picture(offer, "Banner", banner, {0, 250}, {720, 480});
     handler.desc = &cardkit::Label(offer, "Desc", line, {0, 520}, {DESC_WIDTH, 64}, skin::TEXT_BODY, true);
+    handler.desc->SetWrap(false);  // one line, made smaller where it is long
     auto& clock = cardkit::Box(offer, "Clock", {0, 600}, {420, 72});
     cardkit::Picture(clock.GetObject(), "Back", skin::COUNTER, {0, 36}, {420, 72}, true);
     cardkit::Picture(clock.GetObject(), "Icon", "Icons/Timer", {-170, 36}, {64, 64});
@@ -310,7 +311,7 @@ void AddStarterBoosters(StarterPackPopupHandler& handler) {
     Object* offer = handler.GetObject().FindInDescendants("Offer");
     if (!offer) return;
     constexpr glm::vec2 ICON{128, 128}, COUNT{110, 56};
-    constexpr float GAP = 170, ROW_Y = 418;
+    constexpr float GAP = 170, ROW_Y = 404;
     const std::array<const char*, StarterPackPopupHandler::BOOSTERS.size()> icons = {"Icons/Hint", "Icons/Shuffle",
                                                                                      "Icons/Bomb", "Icons/Timer"};
     for (size_t i = 0; i < icons.size(); ++i) {

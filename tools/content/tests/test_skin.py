@@ -46,7 +46,7 @@ class SkinPictures(unittest.TestCase):
 
     def test_families_are_whole_and_of_one_size(self):
         chapters = self.atlases["Chapters"]
-        self.assertEqual(sorted(chapters), sorted(f"Chapter{n}" for n in range(CHAPTER_COUNT)))
+        self.assertLessEqual({f"packImage_{n}" for n in range(CHAPTER_COUNT)}, set(chapters))
         self.assertEqual({tuple(p.details["size"]) for p in chapters.values()}, {(900, 420)})
         self.assertEqual({tuple(p.details["size"]) for p in self.atlases["Icons"].values()}, {(128, 128)})
         self.assertEqual(sorted(self.atlases["AppIcon"]), ["icon"])

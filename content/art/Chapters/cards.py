@@ -1,5 +1,5 @@
-"""Two chapter cards of the menus' own, for the chapters whose season no other card shows: a snowy
-Christmas night and a Halloween hill. Same size and frame as the other chapter cards."""
+"""The two chapter cards for the chapters whose season no other card shows: a snowy Christmas night and a
+Halloween hill. Same size and frame as the other chapter cards."""
 import math
 
 from skin_scenery import Scene
