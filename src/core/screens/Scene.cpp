@@ -29,6 +29,12 @@ engine::Object* Lookup(const Cache& cache, const std::string& name) {
     throw std::out_of_range("The given key '" + name + "' was not present in the dictionary.");
 }
 
+bool Holds(const Cache& cache, const std::string& name) {
+    for (const auto& [key, ref] : cache)
+        if (key == name && ref) return true;
+    return false;
+}
+
 void Store(Cache& cache, const std::string& name, engine::Object* object) {
     for (auto& [key, ref] : cache)
         if (key == name) {
@@ -581,6 +587,8 @@ engine::Signal<>& Scene::onPopupOpened() { return SceneState::Get().onPopupOpene
 engine::Signal<>& Scene::onPopupClosed() { return SceneState::Get().onPopupClosed; }
 
 bool Scene::HasEnteredFirstScene() { return SceneState::Get().hasEnteredFirstScene; }
+bool Scene::HasScreen(const std::string& name) { return Holds(SceneState::Get().sceneCache, name); }
+bool Scene::HasPopup(const std::string& name) { return Holds(SceneState::Get().popupCache, name); }
 float Scene::PopupBaseDepth() { return SceneState::Get().popupBaseDepth; }
 
 void Scene::DebugLog(const std::string& line) { engine::Log::Write(engine::LogLevel::Debug, line); }

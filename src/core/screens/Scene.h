@@ -158,6 +158,9 @@ public:
     static engine::Signal<>& onPopupClosed();
 
     static bool HasEnteredFirstScene();
+    // Whether a screen or popup of that name was found when the lists were made; asking changes nothing.
+    static bool HasScreen(const std::string& name);
+    static bool HasPopup(const std::string& name);
     static float PopupBaseDepth();
 
     // What the steps of a change need of the rest of the system.

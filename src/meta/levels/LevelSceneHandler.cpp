@@ -90,7 +90,7 @@ void LevelSceneHandler::OnEnterScene(const engine::Any& param) {
                 if (Levels* levels = Levels::Instance()) levels->RefreshCells();
         });
     }
-    const bool daily = menu::HasScreen(menu::DAILY_SCENE);
+    const bool daily = Korvane::Scene::HasScreen(menu::DAILY_SCENE);
     if (engine::Object* button = dailyButton.Get()) button->SetActive(daily);
     if (layOutBottom) layOutBottom(daily);
 }

@@ -110,21 +110,9 @@ std::string ChapterPicture(int package) {
     return PACKAGE_PICTURE + std::to_string(package < 0 || package >= CHAPTER_COUNT ? 0 : package);
 }
 
-bool HasScreen(const std::string& name) {
-    const auto& cache = Korvane::SceneState::Get().sceneCache;
-    return std::any_of(cache.begin(), cache.end(),
-                       [&](const auto& entry) { return entry.first == name && entry.second; });
-}
-
-bool HasPopup(const std::string& name) {
-    const auto& cache = Korvane::SceneState::Get().popupCache;
-    return std::any_of(cache.begin(), cache.end(),
-                       [&](const auto& entry) { return entry.first == name && entry.second; });
-}
-
 namespace {
 bool Present(const std::string& name) {
-    if (HasPopup(name)) return true;
+    if (Korvane::Scene::HasPopup(name)) return true;
     engine::Log::Infof("{} is not part of this build; nothing opens.", name);
     return false;
 }

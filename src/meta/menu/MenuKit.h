@@ -42,9 +42,6 @@ std::string ChapterPicture(int package);
 // Text with its inline sprite tags ("star", "coin", the boosters) turned into the game's icons.
 std::string WithIcons(const std::string& text);
 
-// Whether the scene manager has a screen, or a popup, of that name.
-bool HasScreen(const std::string& name);
-bool HasPopup(const std::string& name);
 // Opens (or queues) a popup that another part of the game provides; a build without it logs that and
 // opens nothing, and the close callback is not called.
 bool ShowPopup(const std::string& name, const engine::Any& param = {},

@@ -93,7 +93,7 @@ void PackageSceneHandler::OnEnterScene(const engine::Any& /*param*/) {
     if (hooks.internetReachable && hooks.internetReachable()) BannerAnchor::SetBannerActive(true);
     if (!SoundHelper::IsPlaying(MUSIC)) SoundHelper::PlayBGM(MUSIC, 0, true, true);
     Director::SetupPackages();
-    const bool daily = menu::HasScreen(menu::DAILY_SCENE);
+    const bool daily = Korvane::Scene::HasScreen(menu::DAILY_SCENE);
     if (engine::Object* button = dailyButton.Get()) button->SetActive(daily);
     if (layOutBottomBar) layOutBottomBar(daily);
 }

@@ -323,7 +323,7 @@ void BotButtonManager::NextLevel() {
 void BotButtonManager::OnChangePackageScene() {
     SoundHelper::Play("click");
     // While the game has no level list, the game simply goes on.
-    if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) return;
+    if (!Korvane::Scene::HasScreen(play_routes::LEVEL_SCENE)) return;
     Korvane::Scene::ClosePopup(play_routes::STORE_POPUP);
     if (engine::Object* menu = backgroundMenu.Get()) menu->SetActive(false);
     TypeSelect = TypeButton::Home;

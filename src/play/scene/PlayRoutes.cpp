@@ -2,7 +2,6 @@
 
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
-#include "core/screens/Scene.h"
 #include "play/board_view/UIController.h"
 
 namespace play_routes {
@@ -23,24 +22,6 @@ int PackageCount() {
 
 void ClearGoalViews() {
     if (UIController* board = UIController::Instance()) board->ClearMission();
-}
-
-namespace {
-bool Cached(const std::vector<std::pair<std::string, engine::ObjectRef>>& cache, const char* name) {
-    for (const auto& [cached, ref] : cache)
-        if (cached == name && ref) return true;
-    return false;
-}
-}  // namespace
-
-bool HasScreen(const char* name) {
-    Korvane::Scene::Init();
-    return Cached(Korvane::SceneState::Get().sceneCache, name);
-}
-
-bool HasPopup(const char* name) {
-    Korvane::Scene::Init();
-    return Cached(Korvane::SceneState::Get().popupCache, name);
 }
 
 }  // namespace play_routes

@@ -17,8 +17,5 @@ int LevelCount(int pack, bool daily);
 int PackageCount();
 // The board view's goal widgets go back to their pool, when a board view exists.
 void ClearGoalViews();
-// Whether the game has a screen, or a popup, of that name.
-bool HasScreen(const char* name);
-bool HasPopup(const char* name);
 
 }  // namespace play_routes

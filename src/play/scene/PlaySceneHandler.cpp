@@ -501,7 +501,7 @@ bool PlaySceneHandler::PayForBooster(int kind) {
 
 // The shop; while the game has none, the coins-for-a-video popup stands in for it.
 void PlaySceneHandler::OpenShop() {
-    Korvane::Scene::ShowPopup(play_routes::HasPopup(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
+    Korvane::Scene::ShowPopup(Korvane::Scene::HasPopup(STORE_POPUP) ? STORE_POPUP : NEED_COIN_POPUP);
 }
 
 void PlaySceneHandler::OnShop() {
@@ -591,7 +591,7 @@ void PlaySceneHandler::OnCloseFailPopup(const engine::Any& result) {
     } else if (choice == FailPopupHandler::CLOSE && isDaily) {
         ExitToDaily();
     } else if (choice == FailPopupHandler::CLOSE) {
-        if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
+        if (!Korvane::Scene::HasScreen(play_routes::LEVEL_SCENE)) {
             // Without a level list to go back to, the player tries the level again.
             RestartGame();
             return;
@@ -617,7 +617,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
         profile->CurLevel = nextLevel;
     }
     GameStatics::Get().ChapterSelect = nextPack;
-    if (!play_routes::HasScreen(play_routes::LEVEL_SCENE)) {
+    if (!Korvane::Scene::HasScreen(play_routes::LEVEL_SCENE)) {
         // Without a level list, leaving a cleared level plays the one the list would open.
         play_routes::ClearGoalViews();
         Korvane::Scene::ChangeTo(SCENE_NAME, engine::Params{nextPack, nextLevel});
@@ -630,7 +630,7 @@ void PlaySceneHandler::ExitToLevels(int nextPack, int nextLevel) {
 }
 
 void PlaySceneHandler::ExitToDaily() {
-    if (play_routes::HasScreen(play_routes::DAILY_SCENE)) {
+    if (Korvane::Scene::HasScreen(play_routes::DAILY_SCENE)) {
         Korvane::Scene::ChangeTo(play_routes::DAILY_SCENE, engine::Params{DAILY_FROM_PLAY, pack, level});
         return;
     }

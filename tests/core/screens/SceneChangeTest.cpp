@@ -63,6 +63,19 @@ TEST_F(ScreensTest, BackWalksTheHistoryNewestFirstAndPushesNothing) {
     EXPECT_FALSE(Scene::Back());
 }
 
+TEST_F(ScreensTest, AskingForAScreenOrPopupByNameLeavesTheScreenOnShow) {
+    Scene::ChangeTo("PlayScene");
+    test.Frame();
+    Scene::ShowPopup("PausePopup");
+    test.Frames(30);
+    EXPECT_TRUE(Scene::HasScreen("LevelScene"));
+    EXPECT_TRUE(Scene::HasPopup("PausePopup"));
+    EXPECT_FALSE(Scene::HasScreen("PausePopup"));
+    EXPECT_FALSE(Scene::HasPopup("NoSuchPopup"));
+    EXPECT_TRUE(test.World().FindObject("GameScene")->Child("PlayScene")->ActiveSelf());
+    EXPECT_TRUE(test.World().FindObject("PopupWnd")->Child("PausePopup")->ActiveSelf());
+}
+
 TEST_F(ScreensTest, AnUnknownSceneChangesNothingAndIsLogged) {
     Scene::ChangeTo("MainScene");
     test.Frame();
