@@ -25,18 +25,18 @@ int MonthsBetween(year_month_day from, year_month_day to) {
 
 }  // namespace
 
-DailyGameManager::Date DailyGameManager::StartDate() {
+DailyGameManager::Date DailyGameManager::DAILY_START_DATE() {
     auto& start = engine::World::Current().Service<DailyStart>();
     if (!start.date) start.date = year{static_cast<int>(CommonFunc::Today().year()) - 1} / month{START_MONTH} / 1;
     return *start.date;
 }
 
-int DailyGameManager::CurrentDailyMonthOn(Date today) { return std::max(0, MonthsBetween(StartDate(), today)); }
+int DailyGameManager::CurrentDailyMonthOn(Date today) { return std::max(0, MonthsBetween(DAILY_START_DATE(), today)); }
 
 int DailyGameManager::GetCurrentDailyMonth() { return CurrentDailyMonthOn(CommonFunc::Today()); }
 
 DailyGameManager::Date DailyGameManager::GetDailyMonthDateTime(int index) {
-    const year_month first = StartDate().year() / StartDate().month() + months{index};
+    const year_month first = DAILY_START_DATE().year() / DAILY_START_DATE().month() + months{index};
     return first / 1;
 }
 
@@ -47,11 +47,11 @@ int DailyGameManager::GetDaysInTargetMonth(int index) {
 
 int DailyGameManager::GetDayIndexByDate(Date date) {
     const int shifted = static_cast<int>(static_cast<unsigned>(date.month())) -
-                        static_cast<int>(static_cast<unsigned>(StartDate().month()));
+                        static_cast<int>(static_cast<unsigned>(DAILY_START_DATE().month()));
     return ((shifted % MONTHS) + MONTHS) % MONTHS;
 }
 
-bool DailyGameManager::IsDailyGameAvailable() { return sys_days(CommonFunc::Today()) >= sys_days(StartDate()); }
+bool DailyGameManager::IsDailyGameAvailable() { return sys_days(CommonFunc::Today()) >= sys_days(DAILY_START_DATE()); }
 
 bool DailyGameManager::IsTodayGameCleared() {
     Data::DataRoot* root = DataContainer::Root();

@@ -12,7 +12,8 @@ public:
     using Date = std::chrono::year_month_day;
     static constexpr unsigned START_MONTH = 10;  // October
 
-    static Date StartDate();
+    // 1 October of the year before the current one, fixed when first asked for (per world).
+    static Date DAILY_START_DATE();
     // (today's year - start year) x 12 + today's month - start month, at least 0.
     static int GetCurrentDailyMonth();
     // The first day of month index i.

@@ -11,7 +11,7 @@ namespace {
 
 TEST(DailyGameManager, CountsMonthsFromTheFirstOfOctoberOfLastYear) {
     testing_support::TestWorld test;
-    const year_month_day start = DailyGameManager::StartDate();
+    const year_month_day start = DailyGameManager::DAILY_START_DATE();
     const year thisYear = CommonFunc::Today().year();
     EXPECT_EQ(start, (thisYear - years{1}) / October / 1);
 
