@@ -21,6 +21,7 @@ from pathlib import Path
 
 BOOT_SECONDS = 30
 SETTLE_SECONDS = 4
+MATCH_SECONDS = 10
 # Faces 35-38 are the seasons and 39-42 the flowers: any two of one family match.
 SEASONS, FLOWERS = range(35, 39), range(39, 43)
 # The board lies between the head-up display and the bar or banner.
@@ -110,6 +111,22 @@ def board_box(pixels):
     return lit_cols[0], lit_rows[0], lit_cols[-1], lit_rows[-1]
 
 
+def steady_board(screen):
+    """The window once the board has stopped moving: two captures in a row with the same box of faces,
+    so that a board still zooming after the tutorial is not measured."""
+    pixels = screen.capture("board")
+    for _ in range(10):
+        time.sleep(0.5)
+        again = screen.capture("board")
+        try:
+            if board_box(again) == board_box(pixels):
+                return again
+        except Failure:
+            pass
+        pixels = again
+    return pixels
+
+
 def saved_tiles(folder):
     path = folder / "Korvane" / "Lumora" / "save"
     if not path.exists():
@@ -180,8 +197,7 @@ def play(build, shots):
         if not button:
             raise Failure("the tutorial's button is not on the screen")
         screen.click(*button)
-        time.sleep(2)
-        pixels = screen.capture("board")
+        pixels = steady_board(screen)
         if green_button(pixels, top=0.6):
             raise Failure("the tutorial is still open")
 
@@ -194,7 +210,11 @@ def play(build, shots):
         for tile in (first, second):
             screen.click(*centre_on_screen(tile, tiles, box))
             time.sleep(0.4)
-        time.sleep(2)
+        # On a busy machine the pair's flight and the write after it take a while.
+        try:
+            wait_for(lambda: len(saved_tiles(scratch / "data") or tiles) < len(tiles), MATCH_SECONDS, "the match")
+        except Failure:
+            pass
         screen.capture("matched")
         after = saved_tiles(scratch / "data")
         key = [(t["x"], t["y"], t["layer"]) for t in after]
