@@ -19,7 +19,7 @@ import tempfile
 import time
 from pathlib import Path
 
-BOOT_SECONDS = 30
+BOOT_SECONDS = 60
 SETTLE_SECONDS = 4
 MATCH_SECONDS = 10
 # Faces 35-38 are the seasons and 39-42 the flowers: any two of one family match.
