@@ -22,29 +22,57 @@ engine::Object* FindIncludingInactive(engine::World& world, std::string_view nam
 }
 
 // The centre of what the object shows or takes, in world units.
-glm::vec3 WorldCentre(const engine::Object& object) {
+std::optional<engine::Rect> LocalArea(const engine::Object& object) {
     if (const auto* target = object.Get<engine::PointerTarget>())
-        if (const auto area = target->PointerArea()) {
-            const glm::vec2 centre = area->Center();
-            return object.TransformPoint({centre.x, centre.y, 0});
-        }
-    if (const auto* rect = object.Get<engine::RectTransform>()) {
-        const glm::vec2 centre = rect->LocalRectangle().Center();
-        return object.TransformPoint({centre.x, centre.y, 0});
-    }
+        if (const auto area = target->PointerArea()) return area;
+    if (const auto* rect = object.Get<engine::RectTransform>()) return rect->LocalRectangle();
+    return std::nullopt;
+}
+
+glm::vec3 WorldCentre(const engine::Object& object) {
+    if (const auto area = LocalArea(object)) return object.TransformPoint({area->Center().x, area->Center().y, 0});
     return object.WorldPosition();
 }
 
 }  // namespace
 
-std::optional<glm::vec2> Driver::CentreOnScreen(const engine::Object& object) const {
-    const glm::vec3 centre = WorldCentre(object);
+std::optional<glm::vec2> Driver::OnScreen(const engine::Object& object, glm::vec3 world) const {
     const auto cameras = test.World().Service<engine::CameraList>().Sorted();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         if ((*camera)->Target() || !(*camera)->Draws(object.Layer())) continue;
-        if ((*camera)->ScreenExtents().Contains({centre.x, centre.y})) return (*camera)->WorldToScreen(centre);
+        if ((*camera)->ScreenExtents().Contains({world.x, world.y})) return (*camera)->WorldToScreen(world);
     }
     return std::nullopt;
+}
+
+std::optional<glm::vec2> Driver::CentreOnScreen(const engine::Object& object) const {
+    return OnScreen(object, WorldCentre(object));
+}
+
+std::optional<glm::vec2> Driver::TouchPoint(const engine::Object& object) const {
+    const auto hits = [&](glm::vec2 pixel) {
+        const engine::Object* hit = const_cast<Driver&>(*this).GetInput().Router().HitTest(pixel).object;
+        return hit && (hit == &object || hit->IsDescendantOf(object));
+    };
+    const auto centre = CentreOnScreen(object);
+    if (!centre) return std::nullopt;
+    if (hits(*centre)) return centre;
+    const auto area = LocalArea(object);
+    if (!area) return std::nullopt;
+    // Steps of a tenth across the area, inside a margin a fingertip would keep from the edge.
+    constexpr int STEPS = 4;
+    constexpr float STEP = 0.1f;
+    std::optional<glm::vec2> best;
+    float bestDistance = 0;
+    for (int i = -STEPS; i <= STEPS; ++i)
+        for (int j = -STEPS; j <= STEPS; ++j) {
+            const glm::vec2 local = area->Center() + glm::vec2(i * STEP * area->width, j * STEP * area->height);
+            const auto pixel = OnScreen(object, object.TransformPoint({local.x, local.y, 0}));
+            if (!pixel || !hits(*pixel)) continue;
+            const float distance = glm::length(*pixel - *centre);
+            if (!best || distance < bestDistance) best = pixel, bestDistance = distance;
+        }
+    return best;
 }
 
 bool Driver::Press(std::string_view name) {

@@ -46,9 +46,14 @@ public:
 
     // The centre of an object on screen, through the topmost camera that draws it there.
     std::optional<glm::vec2> CentreOnScreen(const engine::Object& object) const;
+    // Where a finger would touch the object: its centre if a tap there hits it, or else the point of a
+    // grid over its area nearest the centre that does, as a player taps the part left in view.
+    std::optional<glm::vec2> TouchPoint(const engine::Object& object) const;
     engine::Input& GetInput() { return test.World().Service<engine::Input>(); }
 
 private:
+    std::optional<glm::vec2> OnScreen(const engine::Object& object, glm::vec3 world) const;
+
     TestWorld& test;
 };
 

@@ -197,7 +197,10 @@ void MeasureEndless(bench::Report& report) {
         if (!TapPair(bot)) {
             test.Frame();
             stalled += TestWorld::FRAME;
-            if (stalled > STALL_SECONDS) break;
+            if (stalled > STALL_SECONDS) {
+                std::fprintf(stderr, "endless: stalled at %s\n", bot.Situation().c_str());
+                break;
+            }
             continue;
         }
         stalled = 0;

@@ -80,6 +80,7 @@ TilePair Mahjong::GetRandomPair() const {
 }
 
 void Mahjong::NewShuffle() {
+    ++changes;
     TileList free, blocked;
     for (const auto& tile : tiles) {
         // Penguins take no part: they leave by themselves when freed.
@@ -124,6 +125,7 @@ void Mahjong::NewShuffle() {
 }
 
 void Mahjong::Shuffle() {
+    ++changes;
     TileList inPlay;
     std::vector<Slot> slots;
     std::vector<int> held, faceList;

@@ -122,6 +122,7 @@ void Mahjong::Bomb(const TilePtr& t1, const TilePtr& t2) {
 }
 
 void Mahjong::OnMatchTile(const TilePtr& tile, const TilePtr& other) {
+    ++changes;
     UpdateBoardState();
     if (listener) listener->OnMatchTile(GetTilePos(*tile), GetTilePos(*other), tile->Type());
     if (HasMissionType(Mission::MType::GOLD) && tile->Type() == TileType::GOLD)
@@ -232,6 +233,7 @@ int Mahjong::GetUnclearedMissionNumberBirdOrGold() const {
 }
 
 void Mahjong::AddLayer(TileLayer layer) {
+    ++changes;
     ++layerAdd;
     for (const auto& tile : layer.Tiles()) tile->SetLayerIndex(-layerAdd);
     tiles.insert(tiles.end(), layer.Tiles().begin(), layer.Tiles().end());
@@ -239,6 +241,7 @@ void Mahjong::AddLayer(TileLayer layer) {
 }
 
 void Mahjong::AddTile(const TilePtr& tile) {
+    ++changes;
     const int position = tile->LayerIndex() + layerAdd;
     if (position < 0 || position >= static_cast<int>(layers.size())) {
         engine::Log::Errorf("Mahjong.AddTile: the board has no layer {}", tile->LayerIndex());
@@ -249,6 +252,7 @@ void Mahjong::AddTile(const TilePtr& tile) {
 }
 
 void Mahjong::RemoveTile(const TilePtr& tile, bool) {
+    ++changes;
     const int position = tile->LayerIndex() + layerAdd;
     if (position >= 0 && position < static_cast<int>(layers.size())) std::erase(layers[position].Tiles(), tile);
     std::erase(tiles, tile);

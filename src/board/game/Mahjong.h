@@ -82,6 +82,9 @@ public:
 
     // Rewrites the saved board's tile list with the tiles still in play, each once, and writes the save.
     void OnChangeListTile();
+    // Counts the changes of the board: matches, tiles added or taken, shuffles. Two reports of one
+    // state with no change between are the same decision.
+    int Changes() const { return changes; }
     std::vector<TileState> SavedTiles() const;
 
     // Hint, shuffle and bomb.
@@ -135,6 +138,7 @@ private:
     TileList tiles;
     std::unique_ptr<Level> currentLevel;
     int layerAdd = 0;
+    int changes = 0;
     BoardLinks links;
 };
 

@@ -47,13 +47,40 @@ constexpr float SIDE_LAYER_STEP = 0.2f;
 
 BoardLayout::BoardLayout(UIController& owner) : ui(owner), s(owner.state), refs(owner.scene) {}
 
-glm::vec3 BoardLayout::PlaceOf(float gx, float gy, float layer) const {
-    return {(gx - s.centerX) * UIController::TILE_GAP_X + layer * UIController::SHADOW_GAP_X,
-            (gy - s.centerY) * UIController::TILE_GAP_Y + layer * UIController::SHADOW_GAP_Y,
+glm::vec3 BoardLayout::PlaceOf(float gx, float gy, float layer, float height) const {
+    return {(gx - s.centerX) * UIController::TILE_GAP_X + height * UIController::SHADOW_GAP_X,
+            (gy - s.centerY) * UIController::TILE_GAP_Y + height * UIController::SHADOW_GAP_Y,
             UIController::START_Z + ROW_Z * (gy - gx) - LAYER_Z * layer};
 }
 
-TileUI* BoardLayout::MakeView(const board::TilePtr& tile) {
+BoardLayout::Heights BoardLayout::HeightsOf(const board::TileList& tiles) const {
+    Heights heights;
+    if (!EndlessMode::IsOn() || !s.mahjong) {
+        for (const auto& tile : tiles) heights[tile.get()] = static_cast<float>(tile->LayerIndex());
+        return heights;
+    }
+    // Lowest layer first, each tile one above the highest tile it stands on.
+    std::vector<const board::Tile*> standing;
+    for (const auto& tile : s.mahjong->Tiles())
+        if (tile && !tile->IsMatched()) standing.push_back(tile.get());
+    for (const auto& tile : tiles)
+        if (std::find(standing.begin(), standing.end(), tile.get()) == standing.end()) standing.push_back(tile.get());
+    std::stable_sort(standing.begin(), standing.end(),
+                     [](const board::Tile* a, const board::Tile* b) { return a->LayerIndex() < b->LayerIndex(); });
+    for (std::size_t at = 0; at < standing.size(); ++at) {
+        const board::Tile& tile = *standing[at];
+        float height = 0;
+        for (std::size_t below = 0; below < at && standing[below]->LayerIndex() < tile.LayerIndex(); ++below)
+            if (board::TileUtil::Overlap(*standing[below], tile))
+                height = std::max(height, heights[standing[below]] + 1);
+        heights[&tile] = height;
+    }
+    return heights;
+}
+
+TileUI* BoardLayout::MakeView(const board::TilePtr& tile) { return MakeView(tile, HeightsOf({tile})); }
+
+TileUI* BoardLayout::MakeView(const board::TilePtr& tile, const Heights& heights) {
     TileUI* view = AppPool::GetItem<TileUI>(TileUI::POOL_NAME, refs.board.Get());
     if (!view) return nullptr;
     view->Init(tile);
@@ -61,8 +88,10 @@ TileUI* BoardLayout::MakeView(const board::TilePtr& tile) {
     view->onClickTile = [owner](TileUI* tapped) {
         if (UIController* controller = owner.Get()) controller->OnClickTile(tapped);
     };
-    const glm::vec3 place = PlaceOf(static_cast<float>(tile->Ground().x), static_cast<float>(tile->Ground().y),
-                                    static_cast<float>(tile->LayerIndex()));
+    const auto height = heights.find(tile.get());
+    const float layer = static_cast<float>(tile->LayerIndex());
+    const glm::vec3 place = PlaceOf(static_cast<float>(tile->Ground().x), static_cast<float>(tile->Ground().y), layer,
+                                    height == heights.end() ? layer : height->second);
     view->SetOriginLocalPos(place);
     view->GetObject().SetLocalPosition(place);
     view->SetMatchable(tile->State() == TState::MATCHABLE);
@@ -75,16 +104,21 @@ std::vector<TileUI*> BoardLayout::InitTiles(const board::TileList& tiles, bool i
     std::vector<TileUI*> added;
     if (isClear) s.tiles.clear();
     if (tiles.empty()) return added;
-    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
-    for (const auto& tile : tiles) {
-        minX = std::min(minX, tile->Ground().x), maxX = std::max(maxX, tile->Ground().x);
-        minY = std::min(minY, tile->Ground().y), maxY = std::max(maxY, tile->Ground().y);
+    // Levels added under the board share its grid, so they keep its centre.
+    if (!isNextTiles) {
+        int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+        for (const auto& tile : tiles) {
+            minX = std::min(minX, tile->Ground().x), maxX = std::max(maxX, tile->Ground().x);
+            minY = std::min(minY, tile->Ground().y), maxY = std::max(maxY, tile->Ground().y);
+        }
+        s.centerX = static_cast<float>(minX + maxX) * 0.5f;
+        s.centerY = static_cast<float>(minY + maxY) * 0.5f;
     }
-    s.centerX = static_cast<float>(minX + maxX) * 0.5f;
-    s.centerY = static_cast<float>(minY + maxY) * 0.5f;
+    const Heights heights = HeightsOf(tiles);
+    if (isNextTiles) SettleOnNewTiles(heights);
     for (const auto& tile : tiles) {
         if (tile->IsMatched()) continue;
-        TileUI* view = MakeView(tile);
+        TileUI* view = MakeView(tile, heights);
         if (!view) continue;
         added.push_back(view);
         if (!isClear) {
@@ -99,6 +133,21 @@ std::vector<TileUI*> BoardLayout::InitTiles(const board::TileList& tiles, bool i
     ui.endless->MarkBonus(added);
     if (s.mahjong) s.mahjong->OnChangeListTile();
     return added;
+}
+
+void BoardLayout::SettleOnNewTiles(const Heights& heights) {
+    for (const auto& held : s.tiles) {
+        TileUI* view = held.Get();
+        const board::TilePtr tile = view ? view->GetTile() : nullptr;
+        if (!tile || tile->IsMatched()) continue;
+        const auto height = heights.find(tile.get());
+        if (height == heights.end()) continue;
+        const glm::vec3 home = PlaceOf(static_cast<float>(tile->Ground().x), static_cast<float>(tile->Ground().y),
+                                       static_cast<float>(tile->LayerIndex()), height->second);
+        if (home == view->OriginLocalPos()) continue;
+        view->SetOriginLocalPos(home);
+        view->PlayShuffleEndAnim();
+    }
 }
 
 std::vector<TileUI*> BoardLayout::ViewsInPlay() const {

@@ -2,9 +2,12 @@
 // as tiles leave, drops the tiles in at the start, and builds the goal widgets and the star bar.
 //
 // Layout: a tile with ground cell (gx, gy) on layer l stands in the board at
-//   x = (gx - cx) * 0.67 - 0.17 l,   y = (gy - cy) * 1.04 + 0.17 l,   z = 2 + 0.2 (gy - gx) - 3 l
-// around the grid centre (cx, cy) of the tiles laid out last: each layer up sits up and to the left and
-// nearer, and within a layer a tile further right or lower overlaps its neighbours.
+//   x = (gx - cx) * 0.67 - 0.17 h,   y = (gy - cy) * 1.04 + 0.17 h,   z = 2 + 0.2 (gy - gx) - 3 l
+// around the grid centre (cx, cy) of the board: each layer up sits up and to the left and nearer, and
+// within a layer a tile further right or lower overlaps its neighbours. The height h is the layer, except
+// in the endless mode: there levels are added under the board while a few tiles of the old one are left
+// high above, so h is the height of the stack a tile stands on, which keeps each tile drawn over the
+// tiles it covers and no others.
 #pragma once
 
 #include "board/tiles/TileUtil.h"
@@ -13,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class UIController;
@@ -37,12 +41,18 @@ public:
 
     explicit BoardLayout(UIController& owner);
 
-    glm::vec3 PlaceOf(float gx, float gy, float layer) const;
+    // Heights for the shift of tiles drawn on a layer, by tile.
+    using Heights = std::unordered_map<const board::Tile*, float>;
+
+    glm::vec3 PlaceOf(float gx, float gy, float layer, float height) const;
+    // The drawn height of every tile in play, and of the given tiles, as the layout formula above says.
+    Heights HeightsOf(const board::TileList& tiles) const;
     // Lays views out for the tiles: a new game (isClear), or tiles added by the endless mode
-    // (isNextTiles), which wait above the board to drop in.
+    // (isNextTiles), which wait above the board to drop in and keep the board's centre.
     std::vector<TileUI*> InitTiles(const board::TileList& tiles, bool isClear, bool isNextTiles);
     // A view from the pool for a tile, placed at its home and shown free or blocked.
     TileUI* MakeView(const board::TilePtr& tile);
+    TileUI* MakeView(const board::TilePtr& tile, const Heights& heights);
 
     void InitBoard();
     glm::vec3 GetBoardScale();
@@ -70,6 +80,9 @@ public:
     static engine::Routine HideGUISceneSpotlight();
 
 private:
+    // The views left on the board move onto the stacks of a level added under them.
+    void SettleOnNewTiles(const Heights& heights);
+
     UIController& ui;
     BoardState& s;
     BoardSceneRefs& refs;

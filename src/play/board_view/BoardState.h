@@ -51,14 +51,14 @@ struct BoardState {
     // Layers added under the board in the endless mode.
     int layerAdd = 0;
     int endlessScore = 0;
-    // Grid centre of the last laid-out set of tiles.
+    // Grid centre of the board: of the tiles of a new game, kept for levels added under it.
     float centerX = 0;
     float centerY = 0;
 
     // A game ends once: the ending raised (win or fail), and the decisions waiting for the animations.
     std::optional<board::GameState> ending;
     std::vector<board::GameState> pendingDecisions;
-    // The last passing decision raised, with the tiles left when it came.
+    // The last passing decision raised, with the count of the board's changes when it came.
     std::optional<std::pair<board::GameState, int>> lastDecision;
     // Undos pressed while pairs fly, taken back when they have landed.
     int waitingUndos = 0;

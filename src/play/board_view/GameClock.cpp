@@ -108,11 +108,12 @@ void GameClock::OnGameOver(GameState state) {
     if (IsFinal(state)) {
         s.ending = state;
     } else {
-        // A passing decision is one per state of the board: waiting, or raised for the tiles left now.
-        const int left = s.mahjong ? s.mahjong->RemainTileCount() : 0;
+        // A passing decision is one per state of the board: waiting, or raised with no change of the board
+        // since (the tiles left can come round again: an undo and a match, a level added in the endless mode).
+        const int changes = s.mahjong ? s.mahjong->Changes() : 0;
         if (std::find(s.pendingDecisions.begin(), s.pendingDecisions.end(), state) != s.pendingDecisions.end()) return;
-        if (s.lastDecision && s.lastDecision->first == state && s.lastDecision->second == left) return;
-        s.lastDecision = {state, left};
+        if (s.lastDecision && s.lastDecision->first == state && s.lastDecision->second == changes) return;
+        s.lastDecision = {state, changes};
         s.pendingDecisions.push_back(state);
     }
     ui.StartRoutine(CoWaitForGameOver(state));

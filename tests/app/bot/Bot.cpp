@@ -96,12 +96,7 @@ std::optional<glm::vec2> Bot::PixelOf(const board::Tile& tile) const {
     if (!board) return std::nullopt;
     TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(tile), true);
     if (!view) return std::nullopt;
-    const engine::Object& object = view->GetObject();
-    const auto pixel = driver.CentreOnScreen(object);
-    if (!pixel) return std::nullopt;
-    const auto hit = const_cast<Driver&>(driver).GetInput().Router().HitTest(*pixel);
-    if (!hit.object || !(hit.object == &object || hit.object->IsDescendantOf(object))) return std::nullopt;
-    return pixel;
+    return driver.TouchPoint(view->GetObject());
 }
 
 bool Bot::TapTile(const board::Tile& tile) {

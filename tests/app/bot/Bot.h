@@ -49,7 +49,7 @@ public:
     // The eyes. Free tiles of the running game and a free pair of alike ones (none when there is none).
     std::vector<TilePtr> FreeTiles() const;
     std::optional<Pair> FreePair() const;
-    // Where a tile's view stands on screen, if a tap there would reach it.
+    // Where a finger would touch a tile's view on screen, if any of it is in reach.
     std::optional<glm::vec2> PixelOf(const board::Tile& tile) const;
 
     // The hands. Press a control by name; tap a tile's view once it stands still (false when no tap could

@@ -206,10 +206,10 @@ protected:
 
     TileUI* View(int x, int y, int layer) const { return controller->GetTileByPos({float(x), float(y), float(layer)}); }
 
-    // A tap on the view's centre through real input; the view must be what is hit there.
+    // A tap through real input where a finger would touch the view; some of it must be in reach.
     void Tap(TileUI* view) {
         ASSERT_NE(view, nullptr);
-        const auto pixel = driver.CentreOnScreen(view->GetObject());
+        const auto pixel = driver.TouchPoint(view->GetObject());
         ASSERT_TRUE(pixel.has_value());
         driver.TapAt(*pixel);
     }

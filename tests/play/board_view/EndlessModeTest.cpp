@@ -59,6 +59,37 @@ TEST_F(EndlessModeTest, ABonusPairAddsTimeAndFewTilesLeftBringANewLevelUnderTheB
     EXPECT_EQ(controller->EndlessScore(), 4);
 }
 
+// Level after level added under the board, a tap reaches each tile the game counts free: no view left
+// high above is drawn over a tile it does not cover.
+TEST_F(EndlessModeTest, EveryFreeTileCanBeTappedLevelAfterLevel) {
+    constexpr int LEVELS = 30, PAIRS_AT_MOST = 1000;
+    StartMade(Grid(2));
+    int levels = 0, layers = 0;
+    for (int pair = 0; pair < PAIRS_AT_MOST && levels < LEVELS; ++pair) {
+        if (controller->GetRemainTime() < 30) controller->AddBonusTimer();
+        for (int frame = 0; frame < 600 && controller->IsBoardAnimating(); ++frame) test.Frame();
+        for (const auto& held : controller->State().tiles) {
+            TileUI* view = held.Get();
+            if (!view || !view->GetTile() || view->GetTile()->IsMatched() ||
+                view->GetTile()->State() != board::Tile::TileState::MATCHABLE)
+                continue;
+            ASSERT_TRUE(driver.TouchPoint(view->GetObject()))
+                << "after " << pair << " pairs and " << levels << " levels added, the free tile at " << view->X() << ","
+                << view->Y() << "," << view->Z() << " is out of reach";
+        }
+        auto [a, b] = FreePair();
+        if (!a) {
+            test.Advance(1s);
+            continue;
+        }
+        Tap(a);
+        Tap(b);
+        test.Advance(0.6s);
+        if (controller->State().layerAdd != layers) ++levels, layers = controller->State().layerAdd;
+    }
+    EXPECT_EQ(levels, LEVELS);
+}
+
 TEST_F(EndlessModeTest, NineTilesLeftBringNothingNew) {
     std::vector<Spot> grid = Grid(5);
     grid.push_back({20, 16, 8, 0});

@@ -105,5 +105,24 @@ TEST_F(GameClockTest, AGameEndsOnceHoweverManyReportsItBrings) {
     EXPECT_EQ(TimeGoalPlayed(), played);
 }
 
+// A stall reported twice for one board is one decision; once the board has changed, even back to as many
+// tiles as before, it is a new one.
+TEST_F(GameClockTest, AStallIsDecidedOnceForEachStateOfTheBoard) {
+    StartMade(ROW);
+    controller->OnGameOver(GameState::LOSE);
+    controller->OnGameOver(GameState::LOSE);
+    test.Advance(0.5s);
+    EXPECT_EQ(endings, (std::vector<GameState>{GameState::LOSE}));
+    Tap(0, 0, 0);
+    Tap(4, 0, 0);
+    test.Advance(1.5s);
+    controller->Undo();
+    test.Advance(1.5s);
+    ASSERT_EQ(ViewsOnBoard(), static_cast<int>(ROW.size()));
+    controller->OnGameOver(GameState::LOSE);
+    test.Advance(0.5s);
+    EXPECT_EQ(endings, (std::vector<GameState>{GameState::LOSE, GameState::LOSE}));
+}
+
 }  // namespace
 }  // namespace board_view_test
