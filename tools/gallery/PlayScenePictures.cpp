@@ -1,5 +1,6 @@
 // The play scene as the player meets it, drawn by the real game over its main scene: the first level
-// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png), two
+// (PlayScene.png), a 144-tile level (PlayScene-144.png), the endless mode (PlayScene-endless.png) and
+// some levels down (PlayScene-endless-grown.png), two
 // pairs in the undo tray (PlayScene-matched.png), the bar lowered for the banner (PlayScene-banner.png)
 // and a level in each tile theme (PlayScene-theme<n>.png).
 #include "Gallery.h"
@@ -74,6 +75,30 @@ const gallery::Register big(
     "PlayScene-144", [](engine::World& world) { Level(world, BIG_PACKAGE, BIG_LEVEL, 0, false); }, SETTLE_SECONDS);
 const gallery::Register endless(
     "PlayScene-endless", [](engine::World& world) { Level(world, 0, 0, 0, true); }, SETTLE_SECONDS);
+
+// An endless run some levels down: pair after pair matched, with the clock topped up, until levels have
+// been added under the board a few times, then the board is left to settle.
+constexpr int GROWN_PAIRS = 90;
+constexpr int FRAMES_A_PAIR = 40;
+constexpr int LOW_SECONDS = 30;
+
+void MatchOnePairThenAgain(int left) {
+    UIController* board = UIController::Instance();
+    if (!board || !board->Model() || left == 0) return;
+    if (board->GetRemainTime() < LOW_SECONDS) board->AddBonusTimer();
+    const board::TilePair free = board->Model()->GetMatchablePair();
+    if (free[0] && free[1] && !board->IsBoardAnimating())
+        for (const auto& tile : free) board->OnClickTile(board->GetTileByPos(board->Model()->GetTilePos(*tile)));
+    TaskManager::DoNextFrame([left] { MatchOnePairThenAgain(left - 1); }, FRAMES_A_PAIR);
+}
+
+void EndlessGrown(engine::World& world) {
+    Level(world, 0, 0, 0, true);
+    TaskManager::DoNextFrame([] { MatchOnePairThenAgain(GROWN_PAIRS); }, MATCH_AFTER_FRAMES);
+}
+
+const gallery::Register endlessGrown("PlayScene-endless-grown", EndlessGrown,
+                                     SETTLE_SECONDS + GROWN_PAIRS * FRAMES_A_PAIR / 60.0 + 2);
 
 // Two pairs matched: they sit in the undo tray, and the combo dial runs.
 void Matched(engine::World& world) {
