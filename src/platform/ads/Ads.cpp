@@ -99,23 +99,15 @@ void LocalAds::Close() {
 }
 
 IAdService& Ads::Service() {
-    if (!service) {
-        auto made = std::make_unique<LocalAds>(engine::World::Current());
-        local = made.get();
-        service = std::move(made);
-    }
-    return *service;
+    return slot.Get([] { return std::make_unique<LocalAds>(engine::World::Current()); });
 }
 
 LocalAds* Ads::Local() {
     Service();
-    return local;
+    return slot.Local();
 }
 
-void Ads::SetService(std::unique_ptr<IAdService> value) {
-    local = dynamic_cast<LocalAds*>(value.get());
-    service = std::move(value);
-}
+void Ads::SetService(std::unique_ptr<IAdService> value) { slot.Set(std::move(value)); }
 
 Ads& Ads::Get() { return engine::World::Current().Service<Ads>(); }
 

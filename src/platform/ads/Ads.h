@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "platform/ServiceSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -105,8 +106,7 @@ public:
     static Ads& Get();
 
 private:
-    std::unique_ptr<IAdService> service;
-    LocalAds* local = nullptr;
+    ServiceSlot<IAdService, LocalAds> slot;
 };
 
 }  // namespace platform

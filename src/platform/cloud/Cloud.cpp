@@ -255,24 +255,18 @@ void LocalCloud::CrashLog(const std::string& line) { sink.Add(Record("crash_log"
 // --- Cloud ---
 
 ICloud& Cloud::Service() {
-    if (!service) {
+    return slot.Get([] {
         engine::World& world = engine::World::Current();
-        auto made = std::make_unique<LocalCloud>(world, world.Config().contentFolder / DEFAULT_FOLDER);
-        local = made.get();
-        service = std::move(made);
-    }
-    return *service;
+        return std::make_unique<LocalCloud>(world, world.Config().contentFolder / DEFAULT_FOLDER);
+    });
 }
 
 LocalCloud* Cloud::Local() {
     Service();
-    return local;
+    return slot.Local();
 }
 
-void Cloud::SetService(std::unique_ptr<ICloud> value) {
-    local = dynamic_cast<LocalCloud*>(value.get());
-    service = std::move(value);
-}
+void Cloud::SetService(std::unique_ptr<ICloud> value) { slot.Set(std::move(value)); }
 
 void Cloud::UseAddress(const std::string& address, long timeoutMs) {
     engine::World& world = engine::World::Current();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "platform/ServiceSlot.h"
 
 #include <cstdint>
 #include <string_view>
@@ -184,7 +185,7 @@ public:
     // The local cloud, when it is the one in use; else none.
     LocalCloud* Local();
     void SetService(std::unique_ptr<ICloud> value);
-    bool HasService() const { return service != nullptr; }
+    bool HasService() const { return slot.IsSet(); }
     // Chooses the service by its address: empty, the shipped folder; "http://" or "https://", a web
     // base address; anything else, a folder (relative to the built content). `timeoutMs` bounds each
     // web request.
@@ -194,8 +195,7 @@ public:
     static Cloud& Get();
 
 private:
-    std::unique_ptr<ICloud> service;
-    LocalCloud* local = nullptr;
+    ServiceSlot<ICloud, LocalCloud> slot;
     Reachability network;
 };
 

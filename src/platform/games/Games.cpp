@@ -253,23 +253,15 @@ std::optional<double> LocalGameServices::Progress(const std::string& achievement
 }
 
 IGameServices& GameServices::Service() {
-    if (!service) {
-        auto made = std::make_unique<LocalGameServices>(engine::World::Current());
-        local = made.get();
-        service = std::move(made);
-    }
-    return *service;
+    return slot.Get([] { return std::make_unique<LocalGameServices>(engine::World::Current()); });
 }
 
 LocalGameServices* GameServices::Local() {
     Service();
-    return local;
+    return slot.Local();
 }
 
-void GameServices::SetService(std::unique_ptr<IGameServices> value) {
-    local = dynamic_cast<LocalGameServices*>(value.get());
-    service = std::move(value);
-}
+void GameServices::SetService(std::unique_ptr<IGameServices> value) { slot.Set(std::move(value)); }
 
 GameServices& GameServices::Get() { return engine::World::Current().Service<GameServices>(); }
 

@@ -12,6 +12,8 @@
 // SetService.
 #pragma once
 
+#include "platform/ServiceSlot.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -139,8 +141,7 @@ public:
     static GameServices& Get();
 
 private:
-    std::unique_ptr<IGameServices> service;
-    LocalGameServices* local = nullptr;
+    ServiceSlot<IGameServices, LocalGameServices> slot;
 };
 
 }  // namespace platform

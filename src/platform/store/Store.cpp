@@ -140,23 +140,15 @@ void LocalStore::RestoreTransactions() {
 }
 
 IStore& Store::Service() {
-    if (!service) {
-        auto made = std::make_unique<LocalStore>(engine::World::Current());
-        local = made.get();
-        service = std::move(made);
-    }
-    return *service;
+    return slot.Get([] { return std::make_unique<LocalStore>(engine::World::Current()); });
 }
 
 LocalStore* Store::Local() {
     Service();
-    return local;
+    return slot.Local();
 }
 
-void Store::SetService(std::unique_ptr<IStore> value) {
-    local = dynamic_cast<LocalStore*>(value.get());
-    service = std::move(value);
-}
+void Store::SetService(std::unique_ptr<IStore> value) { slot.Set(std::move(value)); }
 
 Store& Store::Get() { return engine::World::Current().Service<Store>(); }
 

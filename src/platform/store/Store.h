@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "platform/ServiceSlot.h"
 
 #include <functional>
 #include <memory>
@@ -114,8 +115,7 @@ public:
     static Store& Get();
 
 private:
-    std::unique_ptr<IStore> service;
-    LocalStore* local = nullptr;
+    ServiceSlot<IStore, LocalStore> slot;
 };
 
 }  // namespace platform
