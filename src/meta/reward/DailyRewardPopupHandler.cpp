@@ -35,14 +35,6 @@ using RewardType = DailyRewardItem::RewardType;
 constexpr float INACTIVE_ALPHA = 0.55f;
 constexpr const char* SOURCE = "game";
 
-void SetAlpha(engine::Object& object, float alpha) {
-    if (engine::Drawable* drawn = CommonFunc::FindColoredObject(object)) {
-        engine::Color colour = drawn->GetColor();
-        colour.a = alpha;
-        drawn->SetColor(colour);
-    }
-}
-
 }  // namespace
 
 std::optional<year_month_day> DailyRewardPopupHandler::ParseDay(const std::string& text) {
@@ -192,6 +184,5 @@ void DailyRewardPopupHandler::GetDayReward(int index, bool isDouble, const Grant
 void DailyRewardPopupHandler::ActivateDoubleBtn(engine::Object* button, bool active) {
     if (!button) return;
     const float alpha = active ? 1.f : INACTIVE_ALPHA;
-    SetAlpha(*button, alpha);
-    for (engine::Object* child : button->Children()) SetAlpha(*child, alpha);
+    CommonFunc::SetAlphaWithChildren(*button, alpha);
 }

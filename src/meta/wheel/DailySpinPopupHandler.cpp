@@ -39,14 +39,6 @@ bool FreeSpin() {
 
 float Uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(World().Random()); }
 
-void SetAlpha(engine::Object& object, float alpha) {
-    if (engine::Drawable* drawn = CommonFunc::FindColoredObject(object)) {
-        engine::Color colour = drawn->GetColor();
-        colour.a = alpha;
-        drawn->SetColor(colour);
-    }
-}
-
 }  // namespace
 
 bool DailySpinPopupHandler::Guarded() const { return Korvane::Scene::IsPopupShowing() || alreadySpinned; }
@@ -82,8 +74,7 @@ void DailySpinPopupHandler::ActivateBtn(engine::Object* button, bool active) {
     button->SetActive(true);
     CommonFunc::ActivateBtn(button, active);
     const float alpha = active ? 1.f : DIMMED;
-    SetAlpha(*button, alpha);
-    for (engine::Object* child : button->Children()) SetAlpha(*child, alpha);
+    CommonFunc::SetAlphaWithChildren(*button, alpha);
 }
 
 int DailySpinPopupHandler::PickReward(int r) const {

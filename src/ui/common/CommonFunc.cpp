@@ -213,6 +213,14 @@ engine::Tween CommonFunc::FadeOut(engine::Object& object, float duration, float 
     return TweenEngine().Fade(*holder, object, alpha, duration);
 }
 
+void CommonFunc::SetAlphaWithChildren(engine::Object& object, float alpha) {
+    const auto set = [alpha](engine::Object& one) {
+        if (engine::Drawable* drawn = FindColoredObject(one)) SetAlpha(*drawn, alpha);
+    };
+    set(object);
+    for (engine::Object* child : object.Children()) set(*child);
+}
+
 void CommonFunc::KillColorTween(engine::Object& object) {
     engine::Drawable* holder = FindColoredObject(object);
     if (!holder) return;

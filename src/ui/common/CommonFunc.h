@@ -80,6 +80,8 @@ public:
     static float BannerHeightInWorld(const engine::Camera* camera);
 
     static engine::Drawable* FindColoredObject(engine::Object& object);
+    // The alpha of the coloured part of the object and of each of its children's.
+    static void SetAlphaWithChildren(engine::Object& object, float alpha);
     static engine::Tween FadeOut(engine::Object& object, float duration, float alpha);
     static void KillColorTween(engine::Object& object);
     static engine::Tween Blink(engine::Object& object, float frequency, float startAlpha);
