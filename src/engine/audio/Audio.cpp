@@ -136,7 +136,6 @@ void Audio::SetOutput(Output value) {
     }
     output = value;
     pendingFrames = 0;
-    mixer.SetStreamingThread(value != Output::CLOCK);
     if (value == Output::DEVICE) {
         Mix_HookMusic(&Feed, &mixer);
         hooked = true;

@@ -132,10 +132,12 @@ void AudioStream::Write(const float* frames, int count) {
 }
 
 void AudioStream::Fill(int frames) {
-    std::lock_guard guard(filling);
     Decoder& decoder = *this->decoder;
     const uint64_t wanted = static_cast<uint64_t>(std::clamp(frames, 0, RING_FRAMES));
-    while (!finished.load(std::memory_order_relaxed)) {
+    while (true) {
+        // Taken a piece at a time, so that a main thread needing a few frames never waits for a whole second.
+        std::lock_guard guard(filling);
+        if (finished.load(std::memory_order_relaxed)) return;
         const uint64_t held = written.load(std::memory_order_relaxed) - read.load(std::memory_order_acquire);
         if (held >= wanted) return;
         const int space = static_cast<int>(std::min<uint64_t>(RING_FRAMES - held, DECODE_FRAMES));

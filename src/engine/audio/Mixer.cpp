@@ -76,8 +76,7 @@ void Mixer::RunStreaming() {
         for (const auto& held : streams)
             if (auto stream = held.lock()) filling.push_back(std::move(stream));
         lock.unlock();
-        if (threadFills.load(std::memory_order_relaxed))
-            for (const auto& stream : filling) stream->Fill();
+        for (const auto& stream : filling) stream->Fill();
         // A stream let go of here is freed here, off the main and audio threads.
         filling.clear();
         lock.lock();
@@ -354,19 +353,23 @@ void Mixer::Apply(const Command& command) {
     Publish(command.voice);
 }
 
+// One frame's step of the gain towards `target`; true once a stopping or pausing voice has gone silent.
+bool Mixer::RampedOut(Voice& voice, float target) {
+    if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
+    if (target != 0 || voice.gain != 0 || !(voice.stopping || voice.pausing)) return false;
+    if (voice.stopping) voice.active = false;
+    if (voice.pausing) voice.paused = true;
+    voice.stopping = voice.pausing = false;
+    return true;
+}
+
 void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
     const float target = (voice.stopping || voice.pausing) ? 0.f : voice.volume;
     const float* samples = voice.samples;
     const int64_t length = voice.frames;
     const double end = static_cast<double>(length);
     for (int frame = 0; frame < frames; ++frame) {
-        if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
-        if (target == 0 && voice.gain == 0 && (voice.stopping || voice.pausing)) {
-            if (voice.stopping) voice.active = false;
-            if (voice.pausing) voice.paused = true;
-            voice.stopping = voice.pausing = false;
-            return;
-        }
+        if (RampedOut(voice, target)) return;
         const auto index = static_cast<int64_t>(voice.position);
         const auto fraction = static_cast<float>(voice.position - static_cast<double>(index));
         float left = samples[index * 2];
@@ -402,13 +405,7 @@ void Mixer::MixStream(Voice& voice, float* out, int frames) const {
     AudioStream& stream = *voice.stream;
     const double end = static_cast<double>(voice.frames);
     for (int frame = 0; frame < frames; ++frame) {
-        if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
-        if (target == 0 && voice.gain == 0 && (voice.stopping || voice.pausing)) {
-            if (voice.stopping) voice.active = false;
-            if (voice.pausing) voice.paused = true;
-            voice.stopping = voice.pausing = false;
-            return;
-        }
+        if (RampedOut(voice, target)) return;
         // Slide the window of two frames up to the position; a frame not decoded yet is waited for.
         const auto wanted = static_cast<int64_t>(voice.streamed);
         bool waiting = false;

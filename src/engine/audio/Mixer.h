@@ -71,12 +71,10 @@ public:
     // Where the voice is in its clip, in seconds, as of the last buffer mixed.
     double Position(VoiceId voice) const;
 
-    // Main thread, when it mixes by its own clock: decodes now what the streams will need for the next
-    // `frames` frames, so that mixing faster than the card would hears every frame.
+    // Main thread, when it mixes by its own clock: decodes now what the streams still lack for the next
+    // `frames` frames (the streaming thread is usually ahead), so that mixing faster than a card would, as a
+    // stepped clock does, hears every frame.
     void FillStreams(int frames);
-    // Whether the streaming thread keeps the streams filled (the default); off when the main thread mixes by
-    // a stepped clock and fills them itself, so that what is heard does not hang on the thread's timing.
-    void SetStreamingThread(bool on) { threadFills.store(on, std::memory_order_relaxed); }
 
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);
@@ -153,6 +151,7 @@ private:
     void Apply(const Command& command);
     void MixVoice(Voice& voice, float* out, int frames) const;
     void MixStream(Voice& voice, float* out, int frames) const;
+    static bool RampedOut(Voice& voice, float target);
     void List(VoiceId id);
     void Publish(VoiceId id);
 
@@ -172,7 +171,6 @@ private:
     std::condition_variable streamingWake;
     std::vector<std::weak_ptr<AudioStream>> streams;
     bool streamingStops = false;
-    std::atomic<bool> threadFills{true};
     std::thread streaming;
 
     // Shared.

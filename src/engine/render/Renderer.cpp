@@ -32,8 +32,10 @@ size_t DrawList::BatchCount() const {
 
 namespace {
 
-// Texture coordinates count as equal within this fraction of the texture.
-constexpr float UV_GRID = 4096;
+// Texture coordinates count as equal within this fraction of the texture: a texel of a 1024-texel picture,
+// about a texel of the game's atlases. A bar that fills as it shrinks moves its coordinates by a sliver of a
+// texel a frame; that creep shows once it adds up (the comparison is with the list last presented).
+constexpr float UV_GRID = 1024;
 
 bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&
