@@ -134,13 +134,14 @@ void AudioStream::Write(const float* frames, int count) {
 void AudioStream::Fill(int frames) {
     Decoder& decoder = *this->decoder;
     const uint64_t wanted = static_cast<uint64_t>(std::clamp(frames, 0, RING_FRAMES));
+    const auto held = [&] { return written.load(std::memory_order_acquire) - read.load(std::memory_order_acquire); };
     while (true) {
+        // Enough is there already (the usual case on the main thread): no lock to wait for.
+        if (held() >= wanted || finished.load(std::memory_order_acquire)) return;
         // Taken a piece at a time, so that a main thread needing a few frames never waits for a whole second.
         std::lock_guard guard(filling);
-        if (finished.load(std::memory_order_relaxed)) return;
-        const uint64_t held = written.load(std::memory_order_relaxed) - read.load(std::memory_order_acquire);
-        if (held >= wanted) return;
-        const int space = static_cast<int>(std::min<uint64_t>(RING_FRAMES - held, DECODE_FRAMES));
+        if (finished.load(std::memory_order_relaxed) || held() >= wanted) return;
+        const int space = static_cast<int>(std::min<uint64_t>(RING_FRAMES - held(), DECODE_FRAMES));
         // What the resampler has ready goes first.
         decoder.scratch.resize(static_cast<size_t>(DECODE_FRAMES) * AudioClip::CHANNELS);
         const int bytes = SDL_AudioStreamGet(decoder.resampler, decoder.scratch.data(),
