@@ -2,6 +2,10 @@
 
 #include "data/storage/JsonFields.h"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 // Found by argument lookup from the list readers of json_fields.
 static bool Take(const json_fields::Json& value, TileState& out) {
     using json_fields::Field;
@@ -16,30 +20,33 @@ static bool Take(const json_fields::Json& value, TileState& out) {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json Tiles(const std::vector<TileState>& tiles) {
-    Json list = Json::array();
-    for (const TileState& tile : tiles)
-        list.push_back(Json{{"imgIndex", tile.imgIndex},
-                            {"x", tile.x},
-                            {"y", tile.y},
-                            {"layer", tile.layer},
-                            {"is_memory", tile.is_memory}});
-    return list;
+// Written straight as text: the board is saved after every match, and building a JSON tree of every tile
+// first cost more than the rest of that frame. Only integers go in, so the text is what a JSON dump gives.
+void AppendTiles(std::string& out, const char* key, const std::vector<TileState>& tiles) {
+    fmt::format_to(std::back_inserter(out), R"("{}":[)", key);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const TileState& tile = tiles[i];
+        fmt::format_to(std::back_inserter(out), R"({}{{"imgIndex":{},"x":{},"y":{},"layer":{},"is_memory":{}}})",
+                       i ? "," : "", tile.imgIndex, tile.x, tile.y, tile.layer, tile.is_memory);
+    }
+    out += ']';
 }
 
 }  // namespace
 
 std::string SaveState::ToJson() const {
-    const Json json{{"tiles", Tiles(tiles)},    {"undo_steps", Tiles(undo_steps)},
-                    {"lastLevel", lastLevel},   {"lastPackage", lastPackage},
-                    {"isDaily", isDaily},       {"timeAmount", timeAmount},
-                    {"isTimeGame", isTimeGame}, {"tileMatcheds", tileMatcheds}};
-    return json.dump();
+    std::string out = "{";
+    AppendTiles(out, "tiles", tiles);
+    out += ',';
+    AppendTiles(out, "undo_steps", undo_steps);
+    fmt::format_to(
+        std::back_inserter(out),
+        R"(,"lastLevel":{},"lastPackage":{},"isDaily":{},"timeAmount":{},"isTimeGame":{},"tileMatcheds":{}}})",
+        lastLevel, lastPackage, isDaily, timeAmount, isTimeGame, tileMatcheds);
+    return out;
 }
 
-std::optional<SaveState> SaveState::FromJson(const Json& json) {
+std::optional<SaveState> SaveState::FromJson(const nlohmann::ordered_json& json) {
     using json_fields::Field;
     if (!json.is_object()) return std::nullopt;
     SaveState read;

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +28,8 @@ extern "C" void OnStopSignal(int) { stopSignal = 1; }
 constexpr const char* ICON_PICTURE = "AppIcon.png";
 constexpr const char* PROGRAM = "lumora";
 // The smallest window that still shows the portrait screen legibly.
+// Buffers at least this large are mapped on their own, so that freeing them gives the memory back.
+constexpr int OWN_MAPPING_BYTES = 256 * 1024;
 constexpr int MIN_WINDOW_WIDTH = 270;
 constexpr int MIN_WINDOW_HEIGHT = 480;
 
@@ -78,6 +81,9 @@ std::optional<int> App::Open() {
         return 2;
     }
 
+    // Loading decodes pictures into large buffers that live a moment. With the allocator's sliding threshold
+    // they would come from the heap after the first, which keeps the high-water mark resident for good.
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/AudioStream.h"
+
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -148,6 +150,8 @@ void Audio::Pull(double seconds) {
     pendingFrames -= static_cast<double>(frames);
     while (frames > 0) {
         const int chunk = static_cast<int>(std::min<int64_t>(frames, SCRATCH_FRAMES));
+        // Pitched voices read further ahead than the frames mixed.
+        mixer.FillStreams(static_cast<int>(chunk * Mixer::MAX_PITCH) + 2);
         mixer.Mix(scratch.data(), chunk);
         frames -= chunk;
     }
@@ -163,6 +167,8 @@ std::shared_ptr<AudioClip> Audio::Decode(std::string name, const std::vector<uin
         error = "the file is empty";
         return nullptr;
     }
+    if (const auto frames = AudioStream::Length(bytes); frames && *frames > AudioClip::STREAM_SECONDS * AudioClip::RATE)
+        return AudioClip::Streamed(std::move(name), bytes, *frames);
     // One decode at a time: the loader thread's and the main thread's share SDL_mixer's decoders.
     static std::mutex decoder;
     std::lock_guard guard(decoder);

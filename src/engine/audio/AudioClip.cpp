@@ -18,6 +18,13 @@ std::shared_ptr<AudioClip> AudioClip::FromMono(std::string name, const std::vect
     return std::make_shared<AudioClip>(std::move(name), std::move(stereo));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Streamed(std::string name, std::vector<uint8_t> encoded, int64_t frames) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{});
+    clip->encoded = std::move(encoded);
+    clip->frameCount = frames;
+    return clip;
+}
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     World& world = World::Current();
     Content& content = world.Service<Content>();

@@ -1,6 +1,9 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -11,6 +14,8 @@ constexpr uint64_t PAUSED = 2;
 constexpr int EPOCH_SHIFT = 8;
 constexpr float RAMP_STEP = 1.f / Mixer::RAMP_FRAMES;
 constexpr size_t QUEUE_RESERVE = 512;
+// How often the streaming thread tops the streams up; a stream holds a second.
+constexpr auto STREAMING_PERIOD = std::chrono::milliseconds(50);
 
 float MoveTowards(float value, float target) {
     if (value < target) return std::min(target, value + RAMP_STEP);
@@ -27,7 +32,57 @@ Mixer::Mixer() {
     live.reserve(MAX_VOICES);
 }
 
-Mixer::~Mixer() = default;
+Mixer::~Mixer() {
+    {
+        std::lock_guard lock(streamingLock);
+        streamingStops = true;
+    }
+    streamingWake.notify_all();
+    if (streaming.joinable()) streaming.join();
+}
+
+std::shared_ptr<AudioStream> Mixer::StartStream(VoiceId voice, double seconds) {
+    Owner& owner = owners[voice];
+    std::string error;
+    std::shared_ptr<AudioStream> stream =
+        AudioStream::Open(owner.clip, static_cast<int64_t>(seconds * AudioClip::RATE), owner.loop, error);
+    if (!stream) {
+        Log::Errorf("Music {} cannot be streamed: {}", owner.clip->Name(), error);
+        return nullptr;
+    }
+    {
+        std::lock_guard lock(streamingLock);
+        std::erase_if(streams, [](const std::weak_ptr<AudioStream>& held) { return held.expired(); });
+        streams.push_back(stream);
+        if (!streaming.joinable()) streaming = std::thread([this] { RunStreaming(); });
+    }
+    return stream;
+}
+
+void Mixer::FillStreams(int frames) {
+    std::vector<std::shared_ptr<AudioStream>> filling;
+    {
+        std::lock_guard lock(streamingLock);
+        for (const auto& held : streams)
+            if (auto stream = held.lock()) filling.push_back(std::move(stream));
+    }
+    for (const auto& stream : filling) stream->Fill(frames);
+}
+
+void Mixer::RunStreaming() {
+    std::unique_lock lock(streamingLock);
+    while (!streamingStops) {
+        std::vector<std::shared_ptr<AudioStream>> filling;
+        for (const auto& held : streams)
+            if (auto stream = held.lock()) filling.push_back(std::move(stream));
+        lock.unlock();
+        for (const auto& stream : filling) stream->Fill();
+        // A stream let go of here is freed here, off the main and audio threads.
+        filling.clear();
+        lock.lock();
+        streamingWake.wait_for(lock, STREAMING_PERIOD, [this] { return streamingStops; });
+    }
+}
 
 bool Mixer::Valid(VoiceId voice) const {
     return voice >= 0 && voice < MAX_VOICES && owners[voice].state != State::FREE &&
@@ -65,6 +120,7 @@ void Mixer::Free(VoiceId voice) {
     ++owner.epoch;
     Send(Op::RELEASE, voice);
     RetireClip(std::move(owner.clip));
+    RetireStream(std::move(owner.stream));
     owner.state = State::FREE;
 }
 
@@ -78,18 +134,34 @@ void Mixer::Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const Pla
     ++owner.epoch;
     owner.state = State::PLAYING;
     owner.startSeconds = std::max(0.0, settings.startSeconds);
-    const AudioClip* raw = clip.get();
-    Command command{Op::PLAY, voice, owner.epoch, raw, settings.volume, settings.loop, owner.startSeconds};
+    owner.loop = settings.loop;
+    // What this play replaces is let go only once the audio thread has taken the play.
+    std::shared_ptr<const AudioClip> replaced;
+    if (owner.clip != clip) {
+        replaced = std::move(owner.clip);
+        owner.clip = std::move(clip);
+    }
+    // Every play of a streamed clip decodes afresh from where it starts.
+    std::shared_ptr<AudioStream> replacedStream = std::move(owner.stream);
+    if (owner.clip->IsStreamed()) owner.stream = StartStream(voice, owner.startSeconds);
+    if (owner.clip->IsStreamed() && !owner.stream) {
+        // The voice fades out of what it played, which stays until a later play or release lets it go.
+        if (replaced) owner.clip = std::move(replaced);
+        owner.stream = std::move(replacedStream);
+        owner.state = State::STOPPED;
+        Send(Op::STOP, voice);
+        return;
+    }
+    Command command{Op::PLAY,        voice,         owner.epoch,        owner.clip.get(),
+                    settings.volume, settings.loop, owner.startSeconds, owner.stream.get()};
     {
         std::lock_guard lock(queueLock);
         queue.push_back(command);
         queue.push_back({Op::PITCH, voice, owner.epoch, nullptr, ClampPitch(settings.pitch), false, 0});
     }
     sent += 2;
-    if (owner.clip != clip) {
-        RetireClip(std::move(owner.clip));
-        owner.clip = std::move(clip);
-    }
+    RetireClip(std::move(replaced));
+    RetireStream(std::move(replacedStream));
     CollectRetired();
 }
 
@@ -123,13 +195,32 @@ void Mixer::SetPitch(VoiceId voice, float pitch) {
 }
 
 void Mixer::SetLoop(VoiceId voice, bool loop) {
-    if (Valid(voice)) Send(Op::LOOP, voice, 0, loop);
+    if (!Valid(voice)) return;
+    owners[voice].loop = loop;
+    if (owners[voice].stream) owners[voice].stream->SetLoop(loop);
+    Send(Op::LOOP, voice, 0, loop);
 }
 
 void Mixer::Seek(VoiceId voice, double seconds) {
     if (!Valid(voice)) return;
-    owners[voice].startSeconds = std::max(0.0, seconds);
-    Send(Op::SEEK, voice, 0, false, owners[voice].startSeconds);
+    Owner& owner = owners[voice];
+    owner.startSeconds = std::max(0.0, seconds);
+    if (!owner.clip || !owner.clip->IsStreamed()) {
+        Send(Op::SEEK, voice, 0, false, owner.startSeconds);
+        return;
+    }
+    // A streamed clip is decoded afresh from there; the old stream goes once the seek is taken.
+    std::shared_ptr<AudioStream> replaced = std::move(owner.stream);
+    const double to = std::min(owner.startSeconds, std::max(0.0, owner.clip->Length() - 1.0 / AudioClip::RATE));
+    owner.stream = StartStream(voice, to);
+    if (!owner.stream) {
+        // The voice fades out of the stream it has.
+        owner.stream = std::move(replaced);
+        Stop(voice);
+        return;
+    }
+    Send(Op::SEEK, voice, 0, false, owner.startSeconds, nullptr, owner.stream.get());
+    RetireStream(std::move(replaced));
 }
 
 void Mixer::SetMasterVolume(float volume) {
@@ -155,18 +246,23 @@ double Mixer::Position(VoiceId voice) const {
     return static_cast<double>(status[voice].frame.load(std::memory_order_relaxed)) / AudioClip::RATE;
 }
 
-void Mixer::Send(Op op, VoiceId voice, float value, bool flag, double seconds, const AudioClip* clip) {
+void Mixer::Send(Op op, VoiceId voice, float value, bool flag, double seconds, const AudioClip* clip,
+                 AudioStream* stream) {
     const uint32_t epoch = voice == NO_VOICE ? 0 : owners[voice].epoch;
     {
         std::lock_guard lock(queueLock);
-        queue.push_back({op, voice, epoch, clip, value, flag, seconds});
+        queue.push_back({op, voice, epoch, clip, value, flag, seconds, stream});
     }
     ++sent;
     CollectRetired();
 }
 
 void Mixer::RetireClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip) retired.push_back({sent, std::move(clip)});
+    if (clip) retired.push_back({sent, std::move(clip), nullptr});
+}
+
+void Mixer::RetireStream(std::shared_ptr<AudioStream> stream) {
+    if (stream) retired.push_back({sent, nullptr, std::move(stream)});
 }
 
 void Mixer::CollectRetired() {
@@ -203,6 +299,7 @@ void Mixer::Apply(const Command& command) {
     switch (command.op) {
         case Op::PLAY:
             voice.samples = command.clip->Samples();
+            voice.stream = command.stream;
             voice.frames = command.clip->Frames();
             voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames));
             voice.volume = command.value;
@@ -211,6 +308,10 @@ void Mixer::Apply(const Command& command) {
             voice.stopping = voice.pausing = voice.paused = false;
             // From the top the clip's own attack is kept; from elsewhere it fades in.
             voice.gain = voice.position == 0 ? voice.volume : 0;
+            voice.streamStart = static_cast<int64_t>(voice.position);
+            voice.streamed = 0;
+            voice.windowAt = 0;
+            voice.windowFilled = 0;
             if (voice.active) List(command.voice);
             break;
         case Op::STOP:
@@ -232,6 +333,13 @@ void Mixer::Apply(const Command& command) {
         case Op::SEEK:
             if (voice.frames > 0)
                 voice.position = std::min(command.seconds * AudioClip::RATE, static_cast<double>(voice.frames - 1));
+            if (command.stream) {
+                voice.stream = command.stream;
+                voice.streamStart = static_cast<int64_t>(voice.position);
+                voice.streamed = 0;
+                voice.windowAt = 0;
+                voice.windowFilled = 0;
+            }
             break;
         case Op::RELEASE: {
             const bool listed = voice.listed;
@@ -245,19 +353,23 @@ void Mixer::Apply(const Command& command) {
     Publish(command.voice);
 }
 
+// One frame's step of the gain towards `target`; true once a stopping or pausing voice has gone silent.
+bool Mixer::RampedOut(Voice& voice, float target) {
+    if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
+    if (target != 0 || voice.gain != 0 || !(voice.stopping || voice.pausing)) return false;
+    if (voice.stopping) voice.active = false;
+    if (voice.pausing) voice.paused = true;
+    voice.stopping = voice.pausing = false;
+    return true;
+}
+
 void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
     const float target = (voice.stopping || voice.pausing) ? 0.f : voice.volume;
     const float* samples = voice.samples;
     const int64_t length = voice.frames;
     const double end = static_cast<double>(length);
     for (int frame = 0; frame < frames; ++frame) {
-        if (voice.gain != target) voice.gain = MoveTowards(voice.gain, target);
-        if (target == 0 && voice.gain == 0 && (voice.stopping || voice.pausing)) {
-            if (voice.stopping) voice.active = false;
-            if (voice.pausing) voice.paused = true;
-            voice.stopping = voice.pausing = false;
-            return;
-        }
+        if (RampedOut(voice, target)) return;
         const auto index = static_cast<int64_t>(voice.position);
         const auto fraction = static_cast<float>(voice.position - static_cast<double>(index));
         float left = samples[index * 2];
@@ -288,6 +400,65 @@ void Mixer::MixVoice(Voice& voice, float* out, int frames) const {
     }
 }
 
+void Mixer::MixStream(Voice& voice, float* out, int frames) const {
+    const float target = (voice.stopping || voice.pausing) ? 0.f : voice.volume;
+    AudioStream& stream = *voice.stream;
+    const double end = static_cast<double>(voice.frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (RampedOut(voice, target)) return;
+        // Slide the window of two frames up to the position; a frame not decoded yet is waited for.
+        const auto wanted = static_cast<int64_t>(voice.streamed);
+        bool waiting = false;
+        while (voice.windowAt + voice.windowFilled < wanted + 2) {
+            float left = 0, right = 0;
+            if (!stream.Read(left, right)) {
+                // At the very end the frame after the last is silence.
+                if (stream.Ended()) {
+                    if (voice.windowAt + voice.windowFilled <= wanted) {
+                        voice.active = false;
+                        voice.position = end;
+                        return;
+                    }
+                    left = right = 0;
+                } else {
+                    waiting = true;
+                    break;
+                }
+            }
+            if (voice.windowFilled == 2) {
+                voice.window[0] = voice.window[2];
+                voice.window[1] = voice.window[3];
+                ++voice.windowAt;
+                --voice.windowFilled;
+            }
+            voice.window[static_cast<size_t>(voice.windowFilled) * 2] = left;
+            voice.window[static_cast<size_t>(voice.windowFilled) * 2 + 1] = right;
+            ++voice.windowFilled;
+            // Frames wholly behind the position are passed over (a pitch above 1 skips some).
+            if (voice.windowFilled == 2 && voice.windowAt + 1 < wanted) {
+                voice.window[0] = voice.window[2];
+                voice.window[1] = voice.window[3];
+                ++voice.windowAt;
+                voice.windowFilled = 1;
+            }
+        }
+        if (waiting) continue;
+        const auto fraction = static_cast<float>(voice.streamed - static_cast<double>(voice.windowAt));
+        const float left = voice.window[0] + (voice.window[2] - voice.window[0]) * fraction;
+        const float right = voice.window[1] + (voice.window[3] - voice.window[1]) * fraction;
+        out[frame * 2] += left * voice.gain;
+        out[frame * 2 + 1] += right * voice.gain;
+        voice.streamed += voice.pitch;
+        const double at = static_cast<double>(voice.streamStart) + voice.streamed;
+        if (at >= end && !voice.loop) {
+            voice.position = end;
+            voice.active = false;
+            return;
+        }
+        voice.position = std::fmod(at, end);
+    }
+}
+
 void Mixer::Mix(float* out, int frames) {
     {
         std::lock_guard lock(queueLock);
@@ -301,7 +472,12 @@ void Mixer::Mix(float* out, int frames) {
     for (size_t i = 0; i < live.size();) {
         const VoiceId id = live[i];
         Voice& voice = voices[id];
-        if (voice.active && !voice.paused) MixVoice(voice, out, frames);
+        if (voice.active && !voice.paused) {
+            if (voice.stream)
+                MixStream(voice, out, frames);
+            else
+                MixVoice(voice, out, frames);
+        }
         Publish(id);
         if (!voice.active || voice.paused) {
             voice.listed = false;

@@ -7,17 +7,24 @@
 // atomics. Mix neither allocates, frees nor touches files: the main thread keeps every clip it handed
 // over alive until Mix has confirmed it no longer reads it.
 //
+// Streamed clips (long music) play from an AudioStream made for each play or seek: a streaming thread of
+// the mixer decodes ahead of the audio thread, which reads the stream's frames in order; a frame not yet
+// decoded is heard as silence and the voice waits for it.
+//
 // Clicks: stopping, pausing, resuming and every change of volume ramp over RAMP_FRAMES instead of
 // jumping. A clip started from its first frame starts at full volume, so attacks stay sharp.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -64,6 +71,11 @@ public:
     // Where the voice is in its clip, in seconds, as of the last buffer mixed.
     double Position(VoiceId voice) const;
 
+    // Main thread, when it mixes by its own clock: decodes now what the streams still lack for the next
+    // `frames` frames (the streaming thread is usually ahead), so that mixing faster than a card would, as a
+    // stepped clock does, hears every frame.
+    void FillStreams(int frames);
+
     float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float volume);
 
@@ -80,6 +92,7 @@ private:
         float value;
         bool flag;
         double seconds;
+        AudioStream* stream;
     };
     // DRAINING: released while sounding; the voice is free once its stop has faded out.
     enum class State : uint8_t { FREE, STOPPED, PLAYING, PAUSED, DRAINING };
@@ -89,13 +102,23 @@ private:
         State state = State::FREE;
         uint32_t epoch = 0;  // bumped by every play, pause, resume and stop
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;  // of a streamed clip
+        bool loop = false;
         double startSeconds = 0;
     };
     // What the audio thread mixes.
     struct Voice {
         const float* samples = nullptr;
+        AudioStream* stream = nullptr;  // instead of samples
         int64_t frames = 0;
         double position = 0;
+        // Of a stream: the two frames around the position, the stream's frame count the first of them is
+        // (from where the stream began), how many of them are read, and that count's start in the clip.
+        std::array<float, 4> window{};
+        int64_t windowAt = 0;
+        int windowFilled = 0;
+        double streamed = 0;
+        int64_t streamStart = 0;
         float pitch = 1;
         float volume = 1;
         float gain = 0;  // the volume heard now, ramping towards `volume`, or 0 when stopping or pausing
@@ -114,8 +137,12 @@ private:
     };
 
     void Send(Op op, VoiceId voice, float value = 0, bool flag = false, double seconds = 0,
-              const AudioClip* clip = nullptr);
+              const AudioClip* clip = nullptr, AudioStream* stream = nullptr);
     void RetireClip(std::shared_ptr<const AudioClip> clip);
+    void RetireStream(std::shared_ptr<AudioStream> stream);
+    // A stream of the owner's clip from `seconds`, handed to the streaming thread; none when it fails.
+    std::shared_ptr<AudioStream> StartStream(VoiceId voice, double seconds);
+    void RunStreaming();
     void CollectRetired();
     bool Valid(VoiceId voice) const;
     bool Silent(VoiceId voice) const;
@@ -123,6 +150,8 @@ private:
 
     void Apply(const Command& command);
     void MixVoice(Voice& voice, float* out, int frames) const;
+    void MixStream(Voice& voice, float* out, int frames) const;
+    static bool RampedOut(Voice& voice, float target);
     void List(VoiceId id);
     void Publish(VoiceId id);
 
@@ -133,8 +162,16 @@ private:
     struct Retired {
         uint64_t afterCommand;
         std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<AudioStream> stream;
     };
     std::vector<Retired> retired;
+
+    // The streaming thread and the streams it keeps filled.
+    std::mutex streamingLock;
+    std::condition_variable streamingWake;
+    std::vector<std::weak_ptr<AudioStream>> streams;
+    bool streamingStops = false;
+    std::thread streaming;
 
     // Shared.
     std::mutex queueLock;

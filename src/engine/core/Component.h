@@ -44,6 +44,8 @@ public:
 
     // Destroys this component at the end of the frame.
     void Destroy();
+    // Destroyed this frame and about to go: lookups no longer find it.
+    bool Destroying() const { return destroying; }
 
     // The steps; the world calls them, and a derived class overrides the ones it needs (publicly, so that
     // the world can tell which ones those are).

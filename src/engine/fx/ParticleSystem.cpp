@@ -171,7 +171,7 @@ void ParticleSystem::Emit(DrawSink& sink) const {
         uv = {sprite->rect.x / sprite->atlasSize.x, sprite->rect.y / sprite->atlasSize.y,
               sprite->rect.XMax() / sprite->atlasSize.x, sprite->rect.YMax() / sprite->atlasSize.y};
     const float aspect = Aspect();
-    const Color tint = EffectiveColor();
+    const Color tint = EffectiveColor(sink);
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
     vertices.reserve(particles.size() * 4);

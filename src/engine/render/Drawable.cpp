@@ -39,6 +39,14 @@ Color Drawable::EffectiveColor() const {
     return shown;
 }
 
+Color Drawable::EffectiveColor(const DrawSink& sink) const {
+    const std::optional<float> alpha = sink.GroupAlpha();
+    if (!alpha) return EffectiveColor();
+    Color shown = color;
+    shown.a *= *alpha;
+    return shown;
+}
+
 Bounds Drawable::WorldBounds() const { return TransformedRect(GetObject(), LocalRect()); }
 
 Bounds RectClip::WorldArea() const { return TransformedRect(GetObject(), area); }

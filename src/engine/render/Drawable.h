@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The emitting drawable's local units to pixels of the surface drawn on (x right, y down), so that text
     // rasterises its glyphs at the size they are shown and puts them on whole pixels. All zero when unknown.
     virtual glm::mat4 LocalToPixels() const { return glm::mat4(0); }
+    // The product of the alphas of the canvas groups enclosing the emitting drawable, when the sink has
+    // worked it out already (the renderer does, walking the tree once a frame); none when unknown.
+    virtual std::optional<float> GroupAlpha() const { return std::nullopt; }
 };
 
 // World-space axis-aligned box (x, y only; drawing is flat).
@@ -53,6 +57,8 @@ public:
     void SetColor(const Color& value) override { color = value; }
     // The colour actually drawn: own colour times the alpha of enclosing canvas groups.
     Color EffectiveColor() const;
+    // The same for drawing into a sink, which may know the groups' alpha already.
+    Color EffectiveColor(const DrawSink& sink) const;
 
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }

@@ -112,7 +112,7 @@ Rect MeshRenderer::LocalRect() const { return mesh ? mesh->BoundsRect() : Rect{}
 
 void MeshRenderer::Emit(DrawSink& sink) const {
     if (!mesh || mesh->triangles.empty()) return;
-    const Color tint = EffectiveColor();
+    const Color tint = EffectiveColor(sink);
     std::vector<Vertex> vertices(mesh->vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = mesh->vertices[i];

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -31,8 +32,10 @@ size_t DrawList::BatchCount() const {
 
 namespace {
 
-// Texture coordinates count as equal within this fraction of the texture.
-constexpr float UV_GRID = 4096;
+// Texture coordinates count as equal within this fraction of the texture: a texel of a 1024-texel picture,
+// about a texel of the game's atlases. A bar that fills as it shrinks moves its coordinates by a sliver of a
+// texel a frame; that creep shows once it adds up (the comparison is with the list last presented).
+constexpr float UV_GRID = 1024;
 
 bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
     return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&
@@ -56,6 +59,38 @@ bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
 }
 
 }  // namespace
+
+std::optional<PixelRect> DrawList::ChangedArea(const DrawList& before) const {
+    if (windowSize != before.windowSize || passes.size() != before.passes.size() ||
+        vertices.size() != before.vertices.size() || indices != before.indices)
+        return std::nullopt;
+    for (size_t i = 0; i < passes.size(); ++i)
+        if (passes[i].target || !SamePass(passes[i], before.passes[i])) return std::nullopt;
+    std::vector<bool> moved(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) moved[i] = !SameVertex(vertices[i], before.vertices[i]);
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const DrawPass& pass : passes)
+        for (const DrawBatch& batch : pass.batches)
+            for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+                const int* corner = indices.data() + batch.firstIndex + i;
+                const size_t a = batch.firstVertex + static_cast<size_t>(corner[0]);
+                const size_t b = batch.firstVertex + static_cast<size_t>(corner[1]);
+                const size_t c = batch.firstVertex + static_cast<size_t>(corner[2]);
+                if (!moved[a] && !moved[b] && !moved[c]) continue;
+                // Where the triangle was and where it is now.
+                for (const size_t at : {a, b, c}) {
+                    lo = glm::min(lo, glm::min(vertices[at].position, before.vertices[at].position));
+                    hi = glm::max(hi, glm::max(vertices[at].position, before.vertices[at].position));
+                }
+            }
+    if (hi.x < lo.x) return PixelRect{};
+    // Filtering reaches a pixel beyond a triangle's edge.
+    constexpr int MARGIN = 2;
+    const int x = static_cast<int>(std::floor(lo.x)) - MARGIN, y = static_cast<int>(std::floor(lo.y)) - MARGIN;
+    const PixelRect area{x, y, static_cast<int>(std::ceil(hi.x)) + MARGIN - x,
+                         static_cast<int>(std::ceil(hi.y)) + MARGIN - y};
+    return area.Intersect({0, 0, windowSize.x, windowSize.y});
+}
 
 bool DrawList::SameOnPixelGrid(const DrawList& other) const {
     if (windowSize != other.windowSize || passes.size() != other.passes.size() ||
@@ -91,6 +126,7 @@ public:
         }
         for (auto& [name, held] : pulled)
             if (held.texture) SDL_DestroyTexture(held.texture);
+        if (canvas) SDL_DestroyTexture(canvas);
     }
 
     static void Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba, bool premultiply) {
@@ -204,9 +240,38 @@ public:
         }
     }
 
-    // Draws the passes; those of the window go to `windowTarget` (none: the window itself).
+    // Shows the list on the window. The window's picture is kept in a canvas between frames, so that a
+    // change redraws only the pixels in `changed` (none: all of them) and the canvas is copied out whole.
+    int Present(const DrawList& list, const std::unordered_map<std::string, RenderTexture*>& owned,
+                std::optional<PixelRect> changed) {
+        if (!canvas || canvasSize != list.windowSize) {
+            if (canvas) SDL_DestroyTexture(canvas);
+            canvas = SDL_CreateTexture(display, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, list.windowSize.x,
+                                       list.windowSize.y);
+            // Copied out pixel for pixel.
+            if (canvas) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+            if (canvas) SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+            canvasSize = list.windowSize;
+            changed.reset();
+        }
+        if (!canvas) {
+            const int calls = Draw(list, owned, nullptr);
+            SDL_RenderPresent(display);
+            return calls;
+        }
+        const int calls = Draw(list, owned, canvas, false, changed);
+        SDL_SetRenderTarget(display, nullptr);
+        SDL_RenderSetClipRect(display, nullptr);
+        SDL_RenderCopy(display, canvas, nullptr, nullptr);
+        SDL_RenderPresent(display);
+        ForgetUnused();
+        return calls;
+    }
+
+    // Draws the passes; those of the window go to `windowTarget` (none: the window itself), only inside
+    // `within` when given.
     int Draw(const DrawList& list, const std::unordered_map<std::string, RenderTexture*>& owned,
-             SDL_Texture* windowTarget, bool onlyTargets = false) {
+             SDL_Texture* windowTarget, bool onlyTargets = false, std::optional<PixelRect> within = std::nullopt) {
         int calls = 0;
         for (const DrawPass& pass : list.passes) {
             if (!pass.target) continue;
@@ -225,17 +290,24 @@ public:
         SDL_SetRenderTarget(display, windowTarget);
         SDL_RenderSetClipRect(display, nullptr);
         SDL_SetRenderDrawColor(display, 0, 0, 0, 255);
-        SDL_RenderClear(display);
+        if (within) {
+            const SDL_Rect area{within->x, within->y, within->width, within->height};
+            SDL_SetRenderDrawBlendMode(display, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(display, &area);
+        } else {
+            SDL_RenderClear(display);
+        }
         for (const DrawPass& pass : list.passes) {
             if (pass.target) continue;
             if (pass.clears) {
-                const SDL_Rect area{pass.area.x, pass.area.y, pass.area.width, pass.area.height};
+                const PixelRect cleared = within ? pass.area.Intersect(*within) : pass.area;
+                const SDL_Rect area{cleared.x, cleared.y, cleared.width, cleared.height};
                 SDL_RenderSetClipRect(display, &area);
                 SDL_SetRenderDrawBlendMode(display, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(display, pass.clearColor[0], pass.clearColor[1], pass.clearColor[2], 255);
-                SDL_RenderFillRect(display, &area);
+                if (!cleared.Empty()) SDL_RenderFillRect(display, &area);
             }
-            calls += DrawBatches(list, pass, owned);
+            calls += DrawBatches(list, pass, owned, within);
         }
         SweepPulled();
         return calls;
@@ -255,13 +327,18 @@ public:
 
 private:
     int DrawBatches(const DrawList& list, const DrawPass& pass,
-                    const std::unordered_map<std::string, RenderTexture*>& owned) {
+                    const std::unordered_map<std::string, RenderTexture*>& owned,
+                    std::optional<PixelRect> within = std::nullopt) {
         int calls = 0;
         SDL_SetRenderDrawBlendMode(display, premultiplied);
+        const uint64_t now = SDL_GetTicks64();
         for (const DrawBatch& batch : pass.batches) {
             SDL_Texture* texture = Texture(batch.texture, owned);
             if (!texture && !batch.texture.empty()) continue;
-            const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+            if (texture) lastUsed[batch.texture] = now;
+            const PixelRect cut = within ? batch.clip.Intersect(*within) : batch.clip;
+            if (cut.Empty()) continue;
+            const SDL_Rect clip{cut.x, cut.y, cut.width, cut.height};
             SDL_RenderSetClipRect(display, &clip);
             const DrawVertex* first = list.vertices.data() + batch.firstVertex;
             SDL_RenderGeometryRaw(display, texture, &first->position.x, sizeof(DrawVertex),
@@ -273,6 +350,27 @@ private:
         }
         return calls;
     }
+
+    // Frees the pictures of content that nothing has drawn for a while: a screen's atlas goes with the
+    // screen, and comes back from its file when the screen does.
+    void ForgetUnused() {
+        const uint64_t now = SDL_GetTicks64();
+        for (auto texture = textures.begin(); texture != textures.end();) {
+            const auto used = lastUsed.find(texture->first);
+            if (texture->second && used != lastUsed.end() && now - used->second > UNUSED_MS) {
+                SDL_DestroyTexture(texture->second);
+                lastUsed.erase(used);
+                texture = textures.erase(texture);
+            } else {
+                ++texture;
+            }
+        }
+    }
+
+    static constexpr uint64_t UNUSED_MS = 10000;
+    SDL_Texture* canvas = nullptr;
+    glm::ivec2 canvasSize{0};
+    std::unordered_map<std::string, uint64_t> lastUsed;
 
     struct Held {
         SDL_Texture* texture = nullptr;
@@ -294,12 +392,54 @@ private:
 namespace {
 
 using Candidate = Renderer::Candidate;
+using Gathered = Renderer::Gathered;
 
-void Gather(Object& object, std::vector<Candidate>& out) {
+// What drawing needs to know of a component's type. Worked out once per type, so that walking the tree
+// costs no cast of every component of every object each frame.
+struct Roles {
+    bool drawable = false, alphaGroup = false, rectClip = false;
+};
+
+const Roles& RolesOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, Roles> known;
+    const std::type_info* type = &typeid(component);
+    auto found = known.find(type);
+    if (found == known.end())
+        found = known
+                    .emplace(type, Roles{dynamic_cast<const Drawable*>(&component) != nullptr,
+                                         dynamic_cast<const AlphaGroup*>(&component) != nullptr,
+                                         dynamic_cast<const RectClip*>(&component) != nullptr})
+                    .first;
+    return found->second;
+}
+
+// Depth first, carrying down the alpha of the canvas groups and the clips met so far; an object's own
+// groups and clips count for its own drawables.
+void Gather(const Object& object, float alpha, int clip, Gathered& out) {
     if (!object.ActiveInHierarchy()) return;
-    for (Drawable* drawable : object.GetAll<Drawable>())
-        if (drawable->Enabled()) out.push_back({drawable, object.WorldPosition().z, out.size()});
-    for (Object* child : object.Children()) Gather(*child, out);
+    bool hasDrawables = false;
+    for (const auto& held : object.Components()) {
+        const Component& component = *held;
+        if (component.Destroying()) continue;
+        const Roles& roles = RolesOf(component);
+        hasDrawables = hasDrawables || roles.drawable;
+        if (!component.Enabled()) continue;
+        if (roles.alphaGroup) alpha *= static_cast<const AlphaGroup&>(component).Alpha();
+        if (roles.rectClip) {
+            out.clips.push_back({&static_cast<const RectClip&>(component), clip});
+            clip = static_cast<int>(out.clips.size()) - 1;
+        }
+    }
+    const auto root = out.roots.find(&object);
+    if (root != out.roots.end()) root->second.first = out.drawables.size();
+    if (hasDrawables) {
+        const float z = object.WorldPosition().z;
+        for (const auto& held : object.Components())
+            if (!held->Destroying() && held->Enabled() && RolesOf(*held).drawable)
+                out.drawables.push_back({static_cast<Drawable*>(held.get()), z, out.drawables.size(), alpha, clip});
+    }
+    for (const Object* child : object.Children()) Gather(*child, alpha, clip, out);
+    if (root != out.roots.end()) root->second.end = out.drawables.size();
 }
 
 std::array<uint8_t, 4> Premultiplied(const Color& color) {
@@ -330,6 +470,8 @@ public:
     PixelRect clip;
 
     glm::mat4 LocalToPixels() const override { return toPixels; }
+    std::optional<float> GroupAlpha() const override { return groupAlpha; }
+    float groupAlpha = 1;
 
     void Triangles(const std::string& texture, const Vertex* vertices, size_t vertexCount, const uint16_t* indices,
                    size_t indexCount) override {
@@ -414,7 +556,7 @@ void Renderer::AttachDisplay(SDL_Renderer* display) {
 
 bool Renderer::HasDisplay() const { return backend != nullptr; }
 
-void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables) {
+void Renderer::BuildPass(Camera& camera, DrawList& list, const Gathered& gathered) {
     const Screen& screen = world.Service<Screen>();
     DrawPass& pass = list.passes.emplace_back();
     pass.target = camera.Target();
@@ -434,31 +576,52 @@ void Renderer::BuildPass(Camera& camera, DrawList& list, const std::vector<Candi
     glm::mat4 toPixels = camera.WorldToPixels();
     toPixels[3][0] += offset.x;
 
+    // A camera with a root sees the tree indices below it; a root that is gone or inactive shows nothing.
+    Gathered::Span seen{0, gathered.drawables.size()};
+    if (camera.Root().Id()) {
+        const Object* root = camera.Root().Get();
+        const auto span = root ? gathered.roots.find(root) : gathered.roots.end();
+        seen = span == gathered.roots.end() ? Gathered::Span{} : span->second;
+    }
+    // Each clip in pixels, cut by the clips above it, worked out when first needed.
+    std::vector<std::optional<PixelRect>> clips(gathered.clips.size());
+    const auto clipOf = [&](int index, const auto& self) -> PixelRect {
+        if (index < 0) return pass.area;
+        std::optional<PixelRect>& known = clips[static_cast<size_t>(index)];
+        if (!known) {
+            const Gathered::Clip& node = gathered.clips[static_cast<size_t>(index)];
+            known = self(node.parent, self).Intersect(ToPixels(node.clip->WorldArea(), toPixels));
+        }
+        return *known;
+    };
+
     PassSink sink(pass);
-    for (const Candidate& candidate : drawables) {
-        if (!camera.Sees(candidate.drawable->GetObject())) continue;
-        PixelRect clip = pass.area;
-        for (const Object* at = &candidate.drawable->GetObject(); at; at = at->Parent())
-            for (const RectClip* rectClip : at->GetAll<RectClip>())
-                if (rectClip->Enabled()) clip = clip.Intersect(ToPixels(rectClip->WorldArea(), toPixels));
+    for (const Candidate& candidate : gathered.drawables) {
+        if (candidate.treeIndex < seen.first || candidate.treeIndex >= seen.end) continue;
+        const Object& object = candidate.drawable->GetObject();
+        if (!camera.Draws(object.Layer())) continue;
+        const PixelRect clip = clipOf(candidate.clip, clipOf);
         if (clip.Empty()) continue;
         sink.clip = clip;
-        sink.toPixels = toPixels * candidate.drawable->GetObject().WorldMatrix();
+        sink.toPixels = toPixels * object.WorldMatrix();
+        sink.groupAlpha = candidate.groupAlpha;
         candidate.drawable->Emit(sink);
     }
     sink.Finish(list);
 }
 
-std::vector<Renderer::Candidate> Renderer::Drawables() const {
-    std::vector<Candidate> drawables;
-    for (Object* root : world.Roots()) Gather(*root, drawables);
-    std::stable_sort(drawables.begin(), drawables.end(), [](const Candidate& a, const Candidate& b) {
+Renderer::Gathered Renderer::Drawables(const std::vector<Camera*>& cameras) const {
+    Gathered gathered;
+    for (const Camera* camera : cameras)
+        if (const Object* root = camera->Root().Get()) gathered.roots.emplace(root, Gathered::Span{});
+    for (const Object* root : world.Roots()) Gather(*root, 1, -1, gathered);
+    std::stable_sort(gathered.drawables.begin(), gathered.drawables.end(), [](const Candidate& a, const Candidate& b) {
         if (a.z != b.z) return a.z > b.z;
         if (a.drawable->SortingOrder() != b.drawable->SortingOrder())
             return a.drawable->SortingOrder() < b.drawable->SortingOrder();
         return a.treeIndex < b.treeIndex;
     });
-    return drawables;
+    return gathered;
 }
 
 void Renderer::Frame() {
@@ -467,31 +630,30 @@ void Renderer::Frame() {
     list.windowSize = {screen.WindowWidth(), screen.WindowHeight()};
     std::vector<Camera*> cameras = world.Service<CameraList>().Sorted();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* camera) { return camera->Target() != nullptr; });
-    const auto drawables = Drawables();
-    for (Camera* camera : cameras)
-        if (camera->IsActiveAndEnabled()) BuildPass(*camera, list, drawables);
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
+    const Gathered gathered = Drawables(cameras);
+    for (Camera* camera : cameras) BuildPass(*camera, list, gathered);
     ++stats.framesBuilt;
     current = std::move(list);
     const bool picturesChanged = PicturesChanged();
     const bool changed = forceNext || picturesChanged || !hasPresented || !current.SameOnPixelGrid(presented);
     if (!changed) return;
+    const bool whole = forceNext || picturesChanged || !hasPresented;
+    const std::optional<PixelRect> area = whole ? std::nullopt : current.ChangedArea(presented);
     presented = current;
     hasPresented = true;
     forceNext = false;
     ++stats.presents;
     stats.drawCalls = static_cast<int>(current.BatchCount());
     stats.triangles = static_cast<int>(current.indices.size() / 3);
-    if (backend) {
-        stats.drawCalls = backend->Draw(current, renderTextures, nullptr);
-        SDL_RenderPresent(backend->display);
-    }
+    if (backend) stats.drawCalls = backend->Present(current, renderTextures, area);
 }
 
 void Renderer::RenderOnce(Camera& camera) {
     if (!camera.Target()) return;
     DrawList list;
     list.windowSize = current.windowSize;
-    BuildPass(camera, list, Drawables());
+    BuildPass(camera, list, Drawables({&camera}));
     if (backend) backend->Draw(list, renderTextures, nullptr, true);
 }
 

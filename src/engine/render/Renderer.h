@@ -2,9 +2,10 @@
 // enabled cameras, lowest depth first (cameras drawing into textures before those drawing on the window),
 // each with the active drawables of its layers in the order of Drawable.h, in pixels, clipped and batched
 // by texture (triangles join an earlier batch of theirs when nothing drawn in between overlaps them). When that list
-// matches the one last presented on the pixel grid, nothing is drawn or presented. With a display the list is
-// rasterised with premultiplied alpha and linear filtering; without one (tests) it is still built and compared, and
-// nothing is rasterised.
+// matches the one last presented on the pixel grid, nothing is drawn or presented; when only some of its
+// vertices changed, only the pixels they cover are drawn again (the window's picture is kept between frames).
+// With a display the list is rasterised with premultiplied alpha and linear filtering; without one (tests) it is still
+// built and compared, and nothing is rasterised.
 //
 // A world service: the app attaches its display; tests read the list and the counts.
 #pragma once
@@ -32,6 +33,8 @@ namespace engine {
 class World;
 class RenderTexture;
 class Drawable;
+class Object;
+class RectClip;
 
 // Pixels of a drawing surface, from its top left, y down.
 struct PixelRect {
@@ -73,6 +76,9 @@ struct DrawList {
     size_t BatchCount() const;
     // Equal once positions are rounded to whole pixels, so that sub-pixel creep does not count.
     bool SameOnPixelGrid(const DrawList& other) const;
+    // The window's pixels that differ from `before` when only vertices moved or changed colour (the same
+    // passes, batches and triangles; no render texture drawn); none when the whole window must be drawn.
+    std::optional<PixelRect> ChangedArea(const DrawList& before) const;
 };
 
 class Renderer {
@@ -126,16 +132,33 @@ public:
     void Forget(const RenderTexture& texture);
 
     class Backend;
-    // A drawable in drawing order.
+    // A drawable in drawing order, with what its ancestors contribute: the alpha of their canvas groups and
+    // their rectangle clips (an index into Gathered::clips, -1 for none).
     struct Candidate {
         Drawable* drawable;
         float z;
         size_t treeIndex;
+        float groupAlpha;
+        int clip;
+    };
+    // One walk of the tree: the drawables, the clips they lie under (each naming the clip above it), and
+    // the span of tree indices below each camera root.
+    struct Gathered {
+        struct Clip {
+            const RectClip* clip;
+            int parent;
+        };
+        struct Span {
+            size_t first = 0, end = 0;
+        };
+        std::vector<Candidate> drawables;
+        std::vector<Clip> clips;
+        std::unordered_map<const Object*, Span> roots;
     };
 
 private:
-    std::vector<Candidate> Drawables() const;
-    void BuildPass(Camera& camera, DrawList& list, const std::vector<Candidate>& drawables);
+    Gathered Drawables(const std::vector<Camera*>& cameras) const;
+    void BuildPass(Camera& camera, DrawList& list, const Gathered& gathered);
     void Rasterise(const DrawList& list, bool present);
 
     World& world;

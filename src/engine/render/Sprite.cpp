@@ -203,8 +203,11 @@ Rect SpriteRenderer::LocalRect() const { return {-pivot.x * size.x, -pivot.y * s
 void SpriteRenderer::Emit(DrawSink& sink) const {
     if (!spriteName.empty() && !frame) return;
     const Rect rect = LocalRect();
-    Geometry geometry;
-    geometry.color = EffectiveColor();
+    // Reused from sprite to sprite: a frame draws hundreds of them.
+    thread_local Geometry geometry;
+    geometry.vertices.clear();
+    geometry.indices.clear();
+    geometry.color = EffectiveColor(sink);
     if (geometry.color.a <= 0) return;
     const glm::vec2 lo(rect.x, rect.y), hi(rect.XMax(), rect.YMax());
 
@@ -286,7 +289,8 @@ void SpriteRenderer::Emit(DrawSink& sink) const {
             if (flipY) vertex.position.y = lo.y + hi.y - vertex.position.y;
         }
     if (geometry.indices.empty()) return;
-    sink.Triangles(frame ? frame->texture : std::string(), geometry.vertices.data(), geometry.vertices.size(),
+    static const std::string UNTEXTURED;
+    sink.Triangles(frame ? frame->texture : UNTEXTURED, geometry.vertices.data(), geometry.vertices.size(),
                    geometry.indices.data(), geometry.indices.size());
 }
 

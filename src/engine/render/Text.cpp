@@ -148,7 +148,7 @@ void TextRenderer::Emit(DrawSink& sink) const {
 
     GlyphCache& glyphs = GetWorld().Service<GlyphCache>();
     const long frame = GetWorld().GetTime().FrameCount();
-    const Color base = EffectiveColor();
+    const Color base = EffectiveColor(sink);
     Batches batches;
     auto addGlyph = [&](const PlacedGlyph& placed, int outlineSize, const Color& color) {
         const GlyphImage& image = glyphs.Glyph(face, pixels, outlineSize, placed.codepoint, frame);

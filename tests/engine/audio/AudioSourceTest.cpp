@@ -102,6 +102,54 @@ TEST_F(AudioSourceTest, OggVorbisClipsDecode) {
     EXPECT_NEAR(clip->Samples()[2 * 12000], 0.25f, 0.02f);
 }
 
+TEST_F(AudioSourceTest, LongMusicStreamsAsItPlaysAcrossTheLoopSeamAndToItsEnd) {
+    constexpr int RATE = 44100, SECONDS = 25;
+    WriteWav(content.Path() / "long.wav", RATE, RATE * SECONDS, 0.25f);
+    const auto ogg = content.Path() / "Sounds/long.ogg";
+    const std::string encode = "oggenc -Q -o '" + ogg.string() + "' '" + (content.Path() / "long.wav").string() + "'";
+    if (std::system(encode.c_str()) != 0) GTEST_SKIP() << "no oggenc to make an Ogg Vorbis file";
+    auto clip = AudioClip::Load("Sounds/long.ogg");
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(clip->IsStreamed()) << "longer than " << AudioClip::STREAM_SECONDS << " s";
+    EXPECT_EQ(clip->Samples(), nullptr);
+    EXPECT_NEAR(clip->Length(), SECONDS, 0.01);
+
+    audio().SetOutput(Audio::Output::MANUAL);
+    auto& source = Source(clip);
+    // Mixes in card-sized buffers, decoding before each what it needs, as a main thread that mixes does.
+    const auto play = [&](double seconds) {
+        std::vector<float> heard;
+        for (int done = 0; done < seconds * AudioClip::RATE; done += Audio::BUFFER_FRAMES) {
+            audio().GetMixer().FillStreams(Audio::BUFFER_FRAMES);
+            const auto buffer = Mix(Audio::BUFFER_FRAMES);
+            heard.insert(heard.end(), buffer.begin(), buffer.end());
+        }
+        return heard;
+    };
+    const auto quiet = [](const std::vector<float>& samples, size_t from, size_t to) {
+        return std::count_if(samples.begin() + from, samples.begin() + to, [](float v) { return std::abs(v) < 0.1f; });
+    };
+
+    source.SetLoop(true);
+    source.SetTime(SECONDS - 0.3);
+    source.Play();
+    const auto looped = play(0.6);
+    // Past the fade-in of a play from the middle, no gap, not even at the seam.
+    EXPECT_EQ(quiet(looped, Mixer::RAMP_FRAMES * 2, looped.size()), 0);
+    EXPECT_NEAR(looped[looped.size() / 2], 0.25f, 0.03f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 0.3, 0.02) << "from the top again";
+
+    source.SetLoop(false);
+    source.SetTime(SECONDS - 0.2);
+    const auto ending = play(0.4);
+    EXPECT_FALSE(source.IsPlaying());
+    const size_t endAt = static_cast<size_t>(0.2 * AudioClip::RATE) * 2;
+    EXPECT_EQ(quiet(ending, 0, endAt - 400), 0);
+    EXPECT_EQ(quiet(ending, endAt + 400, ending.size()), static_cast<long>(ending.size() - endAt - 400))
+        << "silent after the end";
+}
+
 TEST_F(AudioSourceTest, MissingOrBrokenClipsAreErrorsThatNameThePath) {
     LogCapture log;
     std::filesystem::create_directories(content.Path() / "Sounds");

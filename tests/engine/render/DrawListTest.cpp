@@ -238,6 +238,8 @@ TEST_F(DrawListTest, AnUnchangedFrameIsNotPresentedAndAChangedOneIs) {
          },
          true},
         {"a colour", [&] { box.SetColor(Rgba8(1, 0, 0, 128)); }, true},
+        {"a fill creeping by a sliver of a texel", [&] { box.SetFill(FillMethod::Horizontal, 0.9996f); }, false},
+        {"a fill shrinking by pixels", [&] { box.SetFill(FillMethod::Horizontal, 0.5f); }, true},
         {"z alone, order unchanged",
          [&] {
              box.GetObject().SetLocalPosition({1, 0, 3});
@@ -260,7 +262,43 @@ TEST_F(DrawListTest, AnUnchangedFrameIsNotPresentedAndAChangedOneIs) {
         test.Frame();
         EXPECT_EQ(Presents() - before, step.presents ? 1 : 0);
     }
-    EXPECT_EQ(renderer.GetStats().framesBuilt, 17);
+    EXPECT_EQ(renderer.GetStats().framesBuilt, 19);
+}
+
+TEST_F(DrawListTest, OnlyThePixelsOfWhatMovedAreDrawnAgain) {
+    auto& still = Box(1);
+    auto& moving = Box(2, nullptr, {2, 0, 0});
+    test.Frame();
+    const DrawList before = renderer.Current();
+    const auto pixelsOf = [&](const SpriteRenderer& sprite) {
+        const DrawList& list = renderer.Current();
+        for (const DrawBatch& batch : list.passes.at(0).batches)
+            for (uint32_t i = 0; i < batch.vertexCount; i += 4)
+                if (list.vertices[batch.firstVertex + i].color[0] == sprite.GetColor().r * 255) {
+                    const DrawVertex* quad = &list.vertices[batch.firstVertex + i];
+                    glm::vec2 lo = quad[0].position, hi = quad[0].position;
+                    for (int corner = 1; corner < 4; ++corner)
+                        lo = glm::min(lo, quad[corner].position), hi = glm::max(hi, quad[corner].position);
+                    return PixelRect{static_cast<int>(lo.x), static_cast<int>(lo.y), static_cast<int>(hi.x - lo.x),
+                                     static_cast<int>(hi.y - lo.y)};
+                }
+        return PixelRect{};
+    };
+    const PixelRect was = pixelsOf(moving), stillAt = pixelsOf(still);
+    moving.GetObject().SetLocalPosition({2, 0.5f, 0});
+    test.Frame();
+    const PixelRect now = pixelsOf(moving);
+
+    const auto area = renderer.Current().ChangedArea(before);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->Intersect(was), was) << "where it was";
+    EXPECT_EQ(area->Intersect(now), now) << "where it is";
+    EXPECT_TRUE(area->Intersect(stillAt).Empty()) << "not what stood still";
+    EXPECT_EQ(renderer.Current().ChangedArea(renderer.Current()), PixelRect{}) << "nothing changed";
+
+    Box(3, nullptr, {-2, 0, 0});
+    test.Frame();
+    EXPECT_FALSE(renderer.Current().ChangedArea(before)) << "other triangles: the whole window";
 }
 
 TEST(CameraScaleModes, FitTheDesignScreenToEachShape) {

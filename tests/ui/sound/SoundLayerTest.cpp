@@ -61,11 +61,16 @@ TEST_F(SoundLayerTest, TheMusicLoopsWithoutAGap) {
     test.Frame();
     const double length = GameSound::Instance().FindClipInfoByName("ingame")->GetPlayer(0)->Clip()->Length();
     ASSERT_GE(length, 90);
-    Listen(length - 0.5);
-    // Across the seam no stretch of 20 ms falls silent.
+    GameSound::Instance().FindClipInfoByName("ingame")->GetPlayer(0)->SetTime(length - 0.5);
+    // Across the seam no stretch of 20 ms falls silent. Mixed a buffer at a time, the streamed music decoded
+    // before each as a mixing main thread does.
     const int window = AudioClip::RATE / 50;
     std::vector<float> buffer(static_cast<size_t>(AudioClip::RATE) * AudioClip::CHANNELS);
-    audio.GetMixer().Mix(buffer.data(), AudioClip::RATE);
+    for (int done = 0; done < AudioClip::RATE; done += Audio::BUFFER_FRAMES) {
+        audio.GetMixer().FillStreams(Audio::BUFFER_FRAMES);
+        audio.GetMixer().Mix(buffer.data() + static_cast<ptrdiff_t>(done) * AudioClip::CHANNELS,
+                             std::min(Audio::BUFFER_FRAMES, AudioClip::RATE - done));
+    }
     for (int start = 0; start + window <= AudioClip::RATE; start += window) {
         float peak = 0;
         for (int i = start * 2; i < (start + window) * 2; ++i)
