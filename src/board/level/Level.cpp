@@ -4,6 +4,8 @@
 #include "board/level/TileString.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 #include <unordered_set>
@@ -70,8 +72,9 @@ void Level::BuildFromImages(ITileListener* listener) {
     SetDefaultMission();
     ApplyRow();
     spTileEnables = {false, false};
-    const std::filesystem::path path =
-        links.dataFolder / "_Game" / "LevelTexture" / (std::to_string(packNum) + "_" + std::to_string(levelNum));
+    // The pictures of a level: "<pack>_<level>_<layer>.png" under the data folder.
+    constexpr const char* LEVEL_TEXTURE_PATH = "{0}/_Game/LevelTexture/{1}_{2}";
+    const std::filesystem::path path(fmt::format(LEVEL_TEXTURE_PATH, links.dataFolder.string(), packNum, levelNum));
     tiles = GetTileFromData(nullptr, listener, false, &path);
     totalTileCount = static_cast<int>(tiles.size());
 }

@@ -18,7 +18,7 @@ engine::Routine CoCallOnce(std::function<void()> action) {
 
 }  // namespace
 
-MainThreadDispatcher::Queue& MainThreadDispatcher::Shared() {
+MainThreadDispatcher::Queue& MainThreadDispatcher::ExecutionQueue() {
     // One queue for the process: other threads post without knowing which world runs.
     static Queue queue;
     return queue;
@@ -51,17 +51,17 @@ bool MainThreadDispatcher::Exists() {
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-    std::lock_guard hold(Shared().lock);
+    std::lock_guard hold(ExecutionQueue().lock);
     engine::Handle<MainThreadDispatcher> self(this);
-    Shared().items.push([self, action = std::move(action)] {
+    ExecutionQueue().items.push([self, action = std::move(action)] {
         if (MainThreadDispatcher* dispatcher = self.Get()) dispatcher->StartRoutine(CoCallOnce(action));
     });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<engine::Routine()> routine) {
-    std::lock_guard hold(Shared().lock);
+    std::lock_guard hold(ExecutionQueue().lock);
     engine::Handle<MainThreadDispatcher> self(this);
-    Shared().items.push([self, routine = std::move(routine)] {
+    ExecutionQueue().items.push([self, routine = std::move(routine)] {
         if (MainThreadDispatcher* dispatcher = self.Get()) dispatcher->StartRoutine(routine());
     });
 }
@@ -81,10 +81,10 @@ std::future<bool> MainThreadDispatcher::EnqueueAsync(std::function<void()> actio
 }
 
 void MainThreadDispatcher::Update() {
-    std::lock_guard hold(Shared().lock);
-    while (!Shared().items.empty()) {
-        auto item = std::move(Shared().items.front());
-        Shared().items.pop();
+    std::lock_guard hold(ExecutionQueue().lock);
+    while (!ExecutionQueue().items.empty()) {
+        auto item = std::move(ExecutionQueue().items.front());
+        ExecutionQueue().items.pop();
         item();
     }
 }

@@ -31,5 +31,5 @@ private:
         std::recursive_mutex lock;
         std::queue<std::function<void()>> items;
     };
-    static Queue& Shared();
+    static Queue& ExecutionQueue();
 };

@@ -16,37 +16,37 @@ engine::Routine EnumerableTask(std::shared_ptr<ITask> task) {
 }
 
 engine::Routine SingleTask::Run() {
-    engine::RoutineStepper stepper(std::move(routine));
+    engine::RoutineStepper stepper(std::move(enumerator));
     while (stepper.Step()) co_await engine::NextFrame();
     onComplete();
 }
 
 void Tasks::Add(std::shared_ptr<ITask> task) {
     if (!task) throw std::invalid_argument("Tasks.Add: no task");
-    registered.push_back(EnumerableTask(std::move(task)));
+    registeredEnumerators.push_back(EnumerableTask(std::move(task)));
 }
 
 void Tasks::Add(RoutineProducer producer) {
     if (!producer) throw std::invalid_argument("Tasks.Add: no routine");
-    registered.push_back(producer());
+    registeredEnumerators.push_back(producer());
 }
 
 void Tasks::Add(engine::Routine routine) {
     if (!routine) throw std::invalid_argument("Tasks.Add: no routine");
-    registered.push_back(std::move(routine));
+    registeredEnumerators.push_back(std::move(routine));
 }
 
 void Tasks::Add(Tasks& list) {
     if (list.RegisteredTasks() == 0) engine::Log::Error("Avoid to Register zero size tasks");
-    registered.push_back(list.Run());
+    registeredEnumerators.push_back(list.Run());
 }
 
 engine::Routine SerialTasks::Run() {
     isRunning = true;
-    engine::Log::Infof("Serialized Tasks Started, number of tasks: {}", registered.size());
-    while (!registered.empty()) {
-        engine::RoutineStepper current(std::move(registered.front()));
-        registered.erase(registered.begin());
+    engine::Log::Infof("Serialized Tasks Started, number of tasks: {}", registeredEnumerators.size());
+    while (!registeredEnumerators.empty()) {
+        engine::RoutineStepper current(std::move(registeredEnumerators.front()));
+        registeredEnumerators.erase(registeredEnumerators.begin());
         // The next task starts in the resume in which the previous one ended.
         while (current.Step()) co_await engine::NextFrame();
     }
@@ -57,20 +57,20 @@ engine::Routine SerialTasks::Run() {
 
 engine::Routine ParallelTasks::Run() {
     isRunning = true;
-    std::vector<engine::RoutineStepper> stacks;
-    for (auto& routine : registered) stacks.emplace_back(std::move(routine));
-    registered.clear();
-    engine::Log::Infof("Parallel Tasks Started, number of tasks: {}", stacks.size());
+    std::vector<engine::RoutineStepper> listOfStacks;
+    for (auto& routine : registeredEnumerators) listOfStacks.emplace_back(std::move(routine));
+    registeredEnumerators.clear();
+    engine::Log::Infof("Parallel Tasks Started, number of tasks: {}", listOfStacks.size());
     size_t at = 0;  // the stack to advance next
     while (true) {
         // Finished stacks met on the way are dropped; the next live one advances.
-        if (at >= stacks.size()) at = 0;
-        while (!stacks.empty() && stacks[at].Done()) {
-            stacks.erase(stacks.begin() + static_cast<long>(at));
-            if (at >= stacks.size()) at = 0;
+        if (at >= listOfStacks.size()) at = 0;
+        while (!listOfStacks.empty() && listOfStacks[at].Done()) {
+            listOfStacks.erase(listOfStacks.begin() + static_cast<long>(at));
+            if (at >= listOfStacks.size()) at = 0;
         }
-        if (stacks.empty()) break;
-        stacks[at].Step();
+        if (listOfStacks.empty()) break;
+        listOfStacks[at].Step();
         ++at;
         co_await engine::NextFrame();
     }

@@ -37,12 +37,12 @@ engine::Routine EnumerableTask(std::shared_ptr<ITask> task);
 // One routine, stepped once per resume with its nested routines run to their end first.
 class SingleTask {
 public:
-    explicit SingleTask(engine::Routine routine) : routine(std::move(routine)) {}
+    explicit SingleTask(engine::Routine routine) : enumerator(std::move(routine)) {}
     engine::Routine Run();
     engine::Signal<> onComplete;
 
 private:
-    engine::Routine routine;
+    engine::Routine enumerator;
 };
 
 class Tasks {
@@ -53,11 +53,11 @@ public:
     void Add(engine::Routine routine);
     void Add(Tasks& list);
     bool IsRunning() const { return isRunning; }
-    int RegisteredTasks() const { return static_cast<int>(registered.size()); }
+    int RegisteredTasks() const { return static_cast<int>(registeredEnumerators.size()); }
     virtual engine::Routine Run() = 0;
 
 protected:
-    std::vector<engine::Routine> registered;
+    std::vector<engine::Routine> registeredEnumerators;
     bool isRunning = false;
 };
 

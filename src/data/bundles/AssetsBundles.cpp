@@ -22,6 +22,19 @@ constexpr const char* ASSETS_MARK = "!/assets";
 constexpr const char* FILE_URL_PREFIX = "file://";
 constexpr const char* FILE_BACKSLASH_PREFIX = "file:\\\\";
 
+// The log lines of a download pass: its start (with the platform name) and its two outcomes.
+struct PassLog {
+    const char* started;
+    const char* completed;
+    const char* failed;
+};
+constexpr PassLog FOREGROUND_LOG{"<color=blue>AsyncDownloadAssetBundle platformName: {}</color>",
+                                 "<color=green>AsyncDownloadAllAsset OnLoadAllAssetCompleted</color>",
+                                 "<color=red>AsyncDownloadAllAsset OnLoadAllAssetFailed</color>"};
+constexpr PassLog BACKGROUND_LOG{"<color=blue>AsyncDownloadAllAssetInBackground platformName: {}</color>",
+                                 "<color=green>AsyncDownloadAllAssetInBackground OnLoadAllAssetCompleted</color>",
+                                 "<color=red>AsyncDownloadAllAssetInBackground OnLoadAllAssetFailed</color>"};
+
 struct BundleEvents {
     engine::Signal<> downloadConfigCompleted;
     engine::Signal<> downloadAllAssetStart;
@@ -190,8 +203,8 @@ engine::Routine AssetsBundles::CoForegroundPass() {
 engine::Routine AssetsBundles::CoBackgroundPass() { co_await CoPass(false); }
 
 engine::Routine AssetsBundles::CoPass(bool foreground) {
-    const char* pass = foreground ? "AsyncDownloadAssetBundle" : "AsyncDownloadAllAssetInBackground";
-    Debug(fmt::format("<color=blue>{} platformName: {}</color>", pass, _platformName));
+    const PassLog& passLog = foreground ? FOREGROUND_LOG : BACKGROUND_LOG;
+    Debug(fmt::format(fmt::runtime(passLog.started), _platformName));
     if (_isDownloadingAsset) {
         std::function<bool()> idle = [this] { return !_isDownloadingAsset; };
         co_await engine::Until(std::move(idle));
@@ -216,11 +229,7 @@ engine::Routine AssetsBundles::CoPass(bool foreground) {
         }
     }
     co_await engine::NextFrame();
-    const std::string passName = foreground ? "AsyncDownloadAllAsset" : "AsyncDownloadAllAssetInBackground";
-    if (_isLoadAllAssetSuccess)
-        Debug("<color=green>" + passName + " OnLoadAllAssetCompleted</color>");
-    else
-        Debug("<color=red>" + passName + " OnLoadAllAssetFailed</color>");
+    Debug(_isLoadAllAssetSuccess ? passLog.completed : passLog.failed);
     if (foreground) OnDownloadAllAssetCompleted()(_isLoadAllAssetSuccess);
     _isDownloadingAsset = false;
 }

@@ -676,7 +676,7 @@ void PlaySceneHandler::OnCloseContinuePopup(const engine::Any& result) {
         }
         ads->ShowVideo([remedy, item] {
             remedy(true);
-            LoggingSystem::logEvent("UseItem", {item});
+            LoggingSystem::logEvent("UseItem", {"ContinueReward", item});
             LoggingSystem::logEvent("RewardAds", {"ContinuePopup", "Receive"});
         });
     } else if (choice == "Use") {

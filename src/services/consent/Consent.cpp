@@ -34,7 +34,7 @@ constexpr float LINK_HEIGHT = 120;
 
 struct ConsentState {
     engine::ObjectRef overlay;
-    std::optional<ConsentSetting> settings;
+    std::optional<ConsentSetting> settingInstance;  // loaded on first use
     std::function<void()> callback;
 };
 ConsentState& State() { return engine::World::Current().Service<ConsentState>(); }
@@ -115,8 +115,8 @@ ConsentSetting ConsentSetting::Load() {
 
 const ConsentSetting& Consent::Settings() {
     auto& state = State();
-    if (!state.settings) state.settings = ConsentSetting::Load();
-    return *state.settings;
+    if (!state.settingInstance) state.settingInstance = ConsentSetting::Load();
+    return *state.settingInstance;
 }
 
 Consent& Consent::Instance() {

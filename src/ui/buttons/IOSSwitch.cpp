@@ -59,23 +59,33 @@ IOSSwitch& IOSSwitch::Make(engine::Object& parent, const std::string& name, glm:
     made.tweenStartingScale = made.tweenTargetScale = handle.Size();
     made.bgFront->GetObject().SetActive(made.showOffScaleTween);
     back.SetColor(made.bgBackOffColor);
+    made.InitData();
     made.RestHandle();
     return made;
 }
 
 void IOSSwitch::Awake() {
-    auto* item = GetObject().Get<TouchItem>();
-    if (!item) item = &GetObject().Add<TouchItem>();
+    uiItem = GetObject().Get<TouchItem>();
+    if (!uiItem) uiItem = &GetObject().Add<TouchItem>();
     if (engine::SpriteRenderer* handle = handler.Get()) {
         if (handlerSmallSize == glm::vec2(0)) handlerSmallSize = handle->Size();
         handlerWideSize = {handlerSmallSize.x * WIDE_FACTOR, handlerSmallSize.y};
     }
     if (backWidth == 0)
         if (engine::SpriteRenderer* back = bgBack.Get()) backWidth = back->Size().x;
+    InitData();
+}
+
+void IOSSwitch::InitData() {
+    if (engine::SpriteRenderer* handle = handler.Get()) handlerPos = handle->GetObject().LocalPosition();
+    // At rest the handle's outer edge keeps the inset from the back's edge; a slide runs on its middle.
+    handlerSmallPosX = backWidth / 2 - std::abs(handlerOffsetX);
+    handlerWidePosX = handlerSmallPosX - handlerSmallSize.x / 2;
 }
 
 void IOSSwitch::OnEnable() {
-    auto* item = GetObject().Get<TouchItem>();
+    TouchItem* item = uiItem.Get();
+    if (!item) return;
     down = item->onDown.Connect([this] { ButtonDown(); });
     if (canButtonBeHeldDown) {
         if (useOnReleaseInsteadOfOnUp)
@@ -95,27 +105,22 @@ void IOSSwitch::OnDisable() {
     release.Reset();
     click.Reset();
     isPressed = false;
-    dragging = false;
+    startTouchPos = OUTOFSCREEN_POS;
 }
 
 bool IOSSwitch::Allowed() const {
-    const auto* item = GetObject().Get<TouchItem>();
+    const TouchItem* item = uiItem.Get();
     return !guard || (item && guard(*item));
 }
 
 bool IOSSwitch::IsSliding() const { return tweener.IsActive(); }
-
-float IOSSwitch::HandleRestX(bool on) const {
-    const float edge = backWidth / 2 - std::abs(handlerOffsetX);
-    return on ? edge : -edge;
-}
 
 void IOSSwitch::RestHandle() {
     engine::SpriteRenderer* handle = handler.Get();
     if (!handle) return;
     engine::Object& object = handle->GetObject();
     handle->SetPivot(isOn ? ANCHOR_MR : ANCHOR_ML);
-    object.SetLocalPosition({HandleRestX(isOn), object.LocalPosition().y, object.LocalPosition().z});
+    object.SetLocalPosition({isOn ? handlerSmallPosX : -handlerSmallPosX, handlerPos.y, handlerPos.z});
 }
 
 void IOSSwitch::StartStretch(glm::vec2 to, float seconds) {
@@ -137,7 +142,7 @@ void IOSSwitch::StartStretch(glm::vec2 to, float seconds) {
 
 void IOSSwitch::ButtonDown() {
     isPressed = true;
-    dragging = false;
+    startTouchPos = OUTOFSCREEN_POS;
     dragDecided = false;
     if (engine::SpriteRenderer* handle = handler.Get()) {
         if (handlerScaleTweenSec > 0) handle->SetSize(handlerSmallSize);
@@ -149,7 +154,7 @@ void IOSSwitch::ButtonDown() {
 void IOSSwitch::ButtonUp() {
     if (!isPressed) return;
     isPressed = false;
-    dragging = false;
+    startTouchPos = OUTOFSCREEN_POS;
     StartStretch(handlerSmallSize, handlerScaleTweenSec * SCALE_UP_TWEEN_MULTIPLE);
     if (handlerScaleTweenSec * SCALE_UP_TWEEN_MULTIPLE <= 0 && !IsSliding()) RestHandle();
     if (!isOn) AnimateBgFrontToDownSize(false);
@@ -179,10 +184,7 @@ IOSSwitch::SWITCH_STATE IOSSwitch::GetSwitchState() {
     engine::Camera* camera = FindCamera();
     if (!camera) return SWITCH_STATE::NOTHING;
     const glm::vec3 point = camera->ScreenToWorld(GetWorld().Service<engine::Input>().PointerPosition());
-    if (!dragging) {
-        dragging = true;
-        startTouchPos = point;
-    }
+    if (startTouchPos == OUTOFSCREEN_POS) startTouchPos = point;
     if (std::abs(point.x - startTouchPos.x) <= DRAG_DISTANCE) return SWITCH_STATE::NOTHING;
     const float centre = GetObject().WorldPosition().x;
     if (point.x > centre) return SWITCH_STATE::ON;
@@ -237,8 +239,8 @@ void IOSSwitch::AnimateSwitchHandler(bool on) {
         const glm::vec2 size = handle->Size();
         const float middle = object.LocalPosition().x + (0.5f - handle->Pivot().x) * size.x;
         handle->SetPivot(ANCHOR_MC);
-        object.SetLocalPosition({middle, object.LocalPosition().y, object.LocalPosition().z});
-        const float target = HandleRestX(on) + (on ? -handlerSmallSize.x / 2 : handlerSmallSize.x / 2);
+        object.SetLocalPosition({middle, handlerPos.y, handlerPos.z});
+        const float target = on ? handlerWidePosX : -handlerWidePosX;
         engine::Handle<IOSSwitch> self(this);
         tweener = tweens.LocalMoveX(object, target, handlerMovingTweenSec)
                       .SetEase(engine::Ease::InOutQuad)

@@ -32,6 +32,8 @@ public:
     static constexpr float FRONT_SECONDS = 0.3f;
     static constexpr float WIDE_FACTOR = 1.2f;
     static constexpr const char* TWEEN_ID = "iOSSwitch";
+    // startTouchPos while no drag is in progress.
+    static inline const glm::vec3 OUTOFSCREEN_POS{-9999, -9999, -9999};
     enum class SWITCH_STATE { NOTHING = 0, ON = 1, OFF = 2 };
 
     // A switch of the skin's pieces under `parent`, named `name`, in the parent's local units.
@@ -70,6 +72,7 @@ public:
     void Update() override;
 
     engine::Handle<engine::SpriteRenderer> bgFront, bgBack, handler;
+    engine::Handle<TouchItem> uiItem;  // the switch's own tap target
 
 private:
     void ButtonDown();
@@ -81,16 +84,21 @@ private:
     void AnimateBgFrontToDownSize(bool state);
     void StartStretch(glm::vec2 to, float seconds);
     void RestHandle();
-    float HandleRestX(bool on) const;
+    // Takes the handle's positions from the geometry of the back and the handle.
+    void InitData();
     engine::Camera* FindCamera();
     bool Allowed() const;
     void Changed();
 
     bool isOn = false;
     bool isPressed = false;
-    bool dragging = false;
     bool dragDecided = false;
-    glm::vec3 startTouchPos{0};
+    glm::vec3 startTouchPos = OUTOFSCREEN_POS;
+    // The handle's local position at start (its y and z hold everywhere), and its x at rest on the
+    // right and while sliding (the negatives on the left).
+    glm::vec3 handlerPos{0};
+    float handlerSmallPosX = 0;
+    float handlerWidePosX = 0;
     glm::vec2 handlerSmallSize{0}, handlerWideSize{0};
     glm::vec2 tweenStartingScale{0}, tweenTargetScale{0};
     bool internalTweenInProgress = false;

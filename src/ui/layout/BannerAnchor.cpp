@@ -17,7 +17,7 @@ namespace {
 
 struct BannerState {
     bool bannerActive = false;
-    std::vector<engine::Handle<BannerAnchor>> anchors;  // enabled ones, in the order they were enabled
+    std::vector<engine::Handle<BannerAnchor>> bannerAnchors;  // enabled ones, in the order they were enabled
     int lastScreenVersion = -1;
     uint64_t orientationHook = 0;
 };
@@ -54,7 +54,7 @@ void BannerAnchor::SetBannerActive(bool on) {
     BannerState& state = State();
     if (state.bannerActive == on) return;
     state.bannerActive = on;
-    const auto anchors = state.anchors;
+    const auto anchors = state.bannerAnchors;
     for (const auto& anchor : anchors)
         if (BannerAnchor* placed = anchor.Get()) placed->UpdatePositionInternal();
 }
@@ -93,7 +93,7 @@ engine::Routine BannerAnchor::CoPlace(engine::Handle<BannerAnchor> anchor) {
 void BannerAnchor::OnEnable() {
     BannerState& state = State();
     UpdatePosition();
-    state.anchors.emplace_back(this);
+    state.bannerAnchors.emplace_back(this);
     // A change of the screen's shape is this game's turn of orientation: every anchor is placed again.
     if (!state.orientationHook) {
         state.lastScreenVersion = GetWorld().Service<engine::Screen>().Version();
@@ -102,7 +102,7 @@ void BannerAnchor::OnEnable() {
             const int version = engine::World::Current().Service<engine::Screen>().Version();
             if (version == shared.lastScreenVersion) return;
             shared.lastScreenVersion = version;
-            const auto anchors = shared.anchors;
+            const auto anchors = shared.bannerAnchors;
             for (const auto& anchor : anchors)
                 if (BannerAnchor* placed = anchor.Get()) placed->OnOrientationChanged();
         });
@@ -110,7 +110,7 @@ void BannerAnchor::OnEnable() {
 }
 
 void BannerAnchor::OnDisable() {
-    auto& anchors = State().anchors;
+    auto& anchors = State().bannerAnchors;
     std::erase_if(anchors,
                   [this](const engine::Handle<BannerAnchor>& anchor) { return anchor.Get() == this || !anchor; });
 }

@@ -126,7 +126,7 @@ std::unordered_map<std::string, Widget::Template>& Widget::Registered() {
     return engine::World::Current().Service<WidgetTemplates>().templates;
 }
 
-std::unordered_map<std::string, Widget::Template>& Widget::Cache() {
+std::unordered_map<std::string, Widget::Template>& Widget::ResourceCache() {
     return engine::World::Current().Service<WidgetCache>().templates;
 }
 

@@ -71,7 +71,7 @@ public:
 
 private:
     static std::unordered_map<std::string, Template>& Registered();
-    static std::unordered_map<std::string, Template>& Cache();
+    static std::unordered_map<std::string, Template>& ResourceCache();
 };
 
 template <class T>
@@ -86,7 +86,7 @@ template <class T>
 T* Widget::Create() {
     const std::string full = TypeName<T>();
     const std::string name = TemplateName(full);
-    auto& cache = Cache();
+    auto& cache = ResourceCache();
     if (!cache.count(name)) {
         auto found = Registered().find("widgets/" + name);
         if (found == Registered().end()) {

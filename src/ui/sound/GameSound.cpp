@@ -14,15 +14,16 @@ namespace {
 
 constexpr const char* HOLDER_NAME = "SoundManager";
 
-engine::Object& Holder() {
+// The holder of every audio source, kept across scene loads.
+engine::Object& SoundParent() {
     struct Slot {
-        engine::ObjectRef holder;
+        engine::ObjectRef soundParent;
     };
     auto& slot = engine::World::Current().Service<Slot>();
-    if (engine::Object* held = slot.holder.Get()) return *held;
+    if (engine::Object* held = slot.soundParent.Get()) return *held;
     engine::Object& holder = engine::World::Current().CreateObject(HOLDER_NAME);
     holder.SetPersistent(true);
-    slot.holder = &holder;
+    slot.soundParent = &holder;
     return holder;
 }
 
@@ -46,7 +47,7 @@ engine::Tween FadeSource(engine::AudioSource* source, float to, float seconds) {
 
 engine::AudioSource* GameSound::ClipInfo::CreateAudioSource() {
     engine::Object& object =
-        engine::World::Current().CreateObject(name + "_" + std::to_string(sources.size()), &Holder());
+        engine::World::Current().CreateObject(name + "_" + std::to_string(sources.size()), &SoundParent());
     auto& source = object.Add<engine::AudioSource>();
     source.SetVolume(0);
     sources.emplace_back(&source);
@@ -144,7 +145,7 @@ GameSound& GameSound::Instance() { return engine::World::Current().Service<GameS
 void GameSound::Initialize() {
     if (initialized || audioClips.empty()) return;
     initialized = true;
-    Holder();
+    SoundParent();
     for (const auto& [name, file] : audioClips)
         if (!clipDic.count(name)) clipDic.emplace(name, std::make_unique<ClipInfo>(name, file));
 }

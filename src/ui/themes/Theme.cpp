@@ -176,9 +176,9 @@ bool ThemeColorUpDown::Change(const std::string& name) {
     if (!ThemeBase::Change(name)) return false;
     const auto* item = dynamic_cast<const ThemeItemColorUpDown*>(GetThemeItem(name));
     if (!item) return false;
-    if (auto* colours = GetObject().Get<KitUIColorUpDown>()) {
-        colours->SetUpColor(item->color);
-        colours->downColor = item->downColor;
+    if (auto* colorUpDown = GetObject().Get<KitUIColorUpDown>()) {
+        colorUpDown->SetUpColor(item->color);
+        colorUpDown->downColor = item->downColor;
     }
     GetObject().Send("OnChangeTheme", {}, engine::Delivery::Optional);
     return true;

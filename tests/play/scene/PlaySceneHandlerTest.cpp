@@ -4,6 +4,7 @@
 #include "engine/render/Text.h"
 #include "engine/storage/Settings.h"
 #include "ui/messages/Indicator.h"
+#include "board/testing/BoardFixture.h"
 #include "play/scene/PlaySceneFixture.h"
 
 #include <chrono>
@@ -149,6 +150,29 @@ TEST_F(PlaySceneTest, AStalledBoardIsSetBackToPlay) {
         EXPECT_FALSE(UIController::isTimePuased());
     }
     EXPECT_FALSE(PopupOpen(PlaySceneHandler::CLEAR_POPUP));
+}
+
+TEST_F(PlaySceneTest, EachContinueChoiceIsLoggedWithWhatPaidForIt) {
+    struct Case {
+        const char* choice;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Use", "UseItem ContinueUse, timer"},
+        {"Coin", "UseItem ContinueCoin, timer"},
+        {"Free", "UseItem ContinueFree, timer"},
+        {"ShowAd", "UseItem ContinueReward, timer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Open(Level(0, 0));
+        Game()->TimeOver();
+        board_testing::LogCapture log;
+        Handler().OnCloseContinuePopup(std::string(c.choice));
+        // A video plays to its end before its reward.
+        test.Advance(7s);
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
 }
 
 TEST_F(PlaySceneTest, AClearedLevelLeadsToTheNextThroughTheClearPopup) {

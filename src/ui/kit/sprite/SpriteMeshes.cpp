@@ -67,8 +67,10 @@ void KitSpriteExpand::Commit() {
     const float left = marginRate.x, bottom = marginRate.y;
     const float right = 1 - marginRate.XMax(), top = 1 - marginRate.YMax();
 
-    std::array<glm::vec3, VERTEX_COUNT> grid{};
-    auto at = [&grid](int row, int column) -> glm::vec3& { return grid[static_cast<size_t>(GRID * row + column)]; };
+    std::array<glm::vec3, VERTEX_COUNT> progressVertices{};
+    auto at = [&progressVertices](int row, int column) -> glm::vec3& {
+        return progressVertices[static_cast<size_t>(GRID * row + column)];
+    };
     const glm::vec3 &v0 = vertices[0], &v1 = vertices[1], &v2 = vertices[2], &v3 = vertices[3];
     at(0, 0) = v0, at(0, 3) = v1, at(3, 0) = v2, at(3, 3) = v3;
     at(0, 1) = Toward(v0, v1, left / sx), at(0, 2) = Toward(v1, v0, right / sx);
@@ -97,9 +99,9 @@ void KitSpriteExpand::Commit() {
         alongY();
     }
 
-    std::array<glm::vec2, VERTEX_COUNT> coords{};
-    auto uvAt = [&coords](int row, int column) -> glm::vec2& {
-        return coords[static_cast<size_t>(GRID * row + column)];
+    std::array<glm::vec2, VERTEX_COUNT> progressUvs{};
+    auto uvAt = [&progressUvs](int row, int column) -> glm::vec2& {
+        return progressUvs[static_cast<size_t>(GRID * row + column)];
     };
     const glm::vec2 &u0 = uvs[0], &u1 = uvs[1], &u2 = uvs[2], &u3 = uvs[3];
     uvAt(0, 0) = u0, uvAt(0, 3) = u1, uvAt(3, 0) = u2, uvAt(3, 3) = u3;
@@ -111,18 +113,21 @@ void KitSpriteExpand::Commit() {
         for (int c = 1; c <= 2; ++c)
             uvAt(r, c) = flipTextureY ? glm::vec2(uvAt(r, 0).x, uvAt(0, c).y) : glm::vec2(uvAt(0, c).x, uvAt(r, 0).y);
 
-    mesh->vertices.assign(grid.begin(), grid.end());
-    mesh->uvs.assign(coords.begin(), coords.end());
-    mesh->triangles.clear();
+    mesh->vertices.assign(progressVertices.begin(), progressVertices.end());
+    mesh->uvs.assign(progressUvs.begin(), progressUvs.end());
+    std::vector<uint16_t> progressTriangles;
+    progressTriangles.reserve(INDEX_COUNT);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const auto b = static_cast<uint16_t>(GRID * r + c);
-            mesh->triangles.insert(mesh->triangles.end(),
-                                   {b, static_cast<uint16_t>(b + 4), static_cast<uint16_t>(b + 5), b,
-                                    static_cast<uint16_t>(b + 5), static_cast<uint16_t>(b + 1)});
+            progressTriangles.insert(progressTriangles.end(),
+                                     {b, static_cast<uint16_t>(b + 4), static_cast<uint16_t>(b + 5), b,
+                                      static_cast<uint16_t>(b + 5), static_cast<uint16_t>(b + 1)});
         }
+    mesh->triangles = std::move(progressTriangles);
     const engine::Color tint = sprite.Get() ? sprite.Get()->GetColor() : engine::Color(1, 1, 1, 1);
-    mesh->colors.assign(VERTEX_COUNT, tint);
+    std::vector<engine::Color> progressColors(VERTEX_COUNT, tint);
+    mesh->colors = std::move(progressColors);
 }
 
 void KitSpriteProgress::Start() {
@@ -141,13 +146,13 @@ void KitSpriteProgress::Start() {
 
 void KitSpriteProgress::Commit() {
     if (max == min || !mesh) return;
-    std::vector<glm::vec3> cropped = vertices;
-    std::vector<glm::vec2> coords = uvs;
+    std::vector<glm::vec3> progressVertices = vertices;
+    std::vector<glm::vec2> progressUvs = uvs;
     const float f = std::clamp((value - min) / (max - min), 0.f, 1.f);
     auto lerp = [f](float a, float b) { return a + f * (b - a); };
     const bool landscape = eStyle == eSTYLE::eLANDSCAPE;
-    for (size_t i = 0; i + 3 < cropped.size(); i += 4) {
-        auto& v = cropped;
+    for (size_t i = 0; i + 3 < progressVertices.size(); i += 4) {
+        auto& v = progressVertices;
         if (landscape) {
             v[i + 1].x = lerp(v[i].x, v[i + 1].x), v[i + 3].x = lerp(v[i + 2].x, v[i + 3].x);
         } else {
@@ -156,8 +161,8 @@ void KitSpriteProgress::Commit() {
     }
     // A picture stored turned runs its coordinates along the other axis.
     const bool cropU = landscape != flipTextureY;
-    for (size_t i = 0; i + 3 < coords.size(); i += 4) {
-        auto& u = coords;
+    for (size_t i = 0; i + 3 < progressUvs.size(); i += 4) {
+        auto& u = progressUvs;
         if (landscape) {
             if (cropU)
                 u[i + 1].x = lerp(u[i].x, u[i + 1].x), u[i + 3].x = lerp(u[i + 2].x, u[i + 3].x);
@@ -170,8 +175,8 @@ void KitSpriteProgress::Commit() {
                 u[i + 2].y = lerp(u[i].y, u[i + 2].y), u[i + 3].y = lerp(u[i + 1].y, u[i + 3].y);
         }
     }
-    mesh->vertices = std::move(cropped);
-    mesh->uvs = std::move(coords);
+    mesh->vertices = std::move(progressVertices);
+    mesh->uvs = std::move(progressUvs);
 }
 
 void KitAdditionalMaterial::OnEnable() {
