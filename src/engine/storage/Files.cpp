@@ -157,6 +157,11 @@ int Files::Completed() const {
     return completed;
 }
 
+bool Files::Cut() const {
+    std::lock_guard guard(lock);
+    return cut;
+}
+
 void Files::SetFault(Fault value) {
     std::lock_guard guard(lock);
     fault = std::move(value);
@@ -176,6 +181,10 @@ void Files::Run() {
         auto found = pending.find(inFlightKey);
         inFlight = std::move(found->second);
         pending.erase(found);
+        if (cut) {
+            if (order.empty()) idle.notify_all();
+            continue;
+        }
         busy = true;
         const Fault injected = fault;
         guard.unlock();
@@ -199,6 +208,8 @@ void Files::Run() {
         guard.lock();
         if (ok) {
             ++completed;
+        } else if (error.empty()) {
+            cut = true;
         } else {
             ++failed;
             failures.push_back(fmt::format("Could not {} {} ({}); the old file is kept",
@@ -228,14 +239,16 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
         folder / fmt::format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(), ++tempCounter);
 
     int injected = Inject(fault, target, Stage::OPEN);
+    if (injected == CUT) return false;
     const int fd = injected ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY_FILE);
     if (fd < 0) {
         error = fmt::format("cannot create {}: {}", temp.string(), Reason(injected ? injected : errno));
         return false;
     }
     auto fail = [&](const char* what, int code) {
-        error = fmt::format("{}: {}", what, Reason(code));
         ::close(fd);
+        if (code == CUT) return false;
+        error = fmt::format("{}: {}", what, Reason(code));
         ::unlink(temp.c_str());
         return false;
     };
@@ -257,11 +270,13 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
     }
 
     injected = Inject(fault, target, Stage::RENAME);
+    if (injected == CUT) return false;
     if (injected || ::rename(temp.c_str(), target.c_str()) != 0) {
         error = fmt::format("cannot replace it: {}", Reason(injected ? injected : errno));
         ::unlink(temp.c_str());
         return false;
     }
+    if (Inject(fault, target, Stage::RENAMED) == CUT) return false;
     SyncFolder(folder);
     return true;
 }
