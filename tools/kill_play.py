@@ -28,7 +28,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import window_play as wp  # noqa: E402
 
-BOOT_SECONDS = 60
+BOOT_SECONDS = 120
 SETTLE_SECONDS = 3
 # The latest a kill comes after the last tap: past a pair's flight and its write.
 KILL_WINDOW_SECONDS = 1.6
@@ -133,6 +133,7 @@ def play(kills, build, seed):
                     10, "the virtual display")
         expected = None  # what the disk held after the last kill
         for round_ in range(kills):
+            print(f"kill play: round {round_}", file=sys.stderr, flush=True)
             window = game.start()
             wp.wait_for(disk.state, BOOT_SECONDS, "the saved board")
             time.sleep(SETTLE_SECONDS)

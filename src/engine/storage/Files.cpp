@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -137,6 +139,26 @@ void Files::Delete(std::string_view relative) {
         Start();
     }
     wake.notify_one();
+}
+
+std::optional<std::filesystem::path> Files::SetAside(std::string_view relative, std::string& error) {
+    const std::filesystem::path file = PathOf(relative);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".unreadable-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code code;
+    for (int copy = 2; std::filesystem::exists(aside, code); ++copy) aside = base + "-" + std::to_string(copy);
+    std::filesystem::rename(file, aside, code);
+    if (code) {
+        error = code.message();
+        return std::nullopt;
+    }
+    SyncFolder(file.parent_path());
+    return aside;
 }
 
 void Files::Flush() {

@@ -58,6 +58,10 @@ public:
     void Write(std::string_view relative, std::string bytes);
     // Deleting a missing file does nothing.
     void Delete(std::string_view relative);
+    // Moves a file that does not read out of the way of the next write, as
+    // "<name>.unreadable-<UTC date>-<time>" (a further number when that is taken), so that its bytes are
+    // never lost; the new name, or none with the reason in `error` when it cannot be moved.
+    std::optional<std::filesystem::path> SetAside(std::string_view relative, std::string& error);
     // Waits until every pending write and delete is on the disk (or has failed), then logs failures.
     void Flush();
 

@@ -81,7 +81,8 @@ TEST(BotDisk, AReadOnlyOrFullFolderLosesNothingInPlayAndTheGameCatchesUpOnceItWr
         files.Flush();
 
         ErrorLog log;
-        files.SetFault([&](const std::filesystem::path&, engine::Files::Stage at) { return at == disk.stage ? disk.error : 0; });
+        files.SetFault(
+            [&](const std::filesystem::path&, engine::Files::Stage at) { return at == disk.stage ? disk.error : 0; });
         Holdings last = Holdings::Now();
         for (int match = 0; match < 3; ++match) {
             ASSERT_TRUE(bot.MatchPair()) << bot.Situation();

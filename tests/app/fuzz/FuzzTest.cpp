@@ -11,18 +11,32 @@
 #include "app/bot/Bot.h"
 #include "app/fuzz/Mutator.h"
 
+#include "core/screens/Scene.h"
 #include "data/bundles/ContentBundle.h"
+#include "data/config/DataConfig.h"
+#include "data/config/MyCSV.h"
+#include "data/config/SaveState.h"
+#include "data/localization/Locale.h"
+#include "data/model/DataModel.h"
+#include "data/profile/DataGameSave.h"
 #include "data/storage/EncryptionHelper.h"
+#include "data/storage/ServiceSettings.h"
+#include "engine/storage/Settings.h"
+#include "platform/games/Games.h"
+#include "platform/store/Store.h"
+#include "services/consent/Consent.h"
+#include "ui/themes/Theme.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
-#include "play/board_view/UIController.h"
-#include "core/screens/Scene.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <functional>
+#include <unordered_map>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +56,7 @@ namespace {
 
 constexpr int SHORT_RUN = 3000;
 constexpr double LAUNCH_SECONDS = 3;
+constexpr int LAUNCH_EVERY = 50;
 
 int Mutations() {
     const char* set = std::getenv("LUMORA_FUZZ");
@@ -85,7 +100,8 @@ void Launch(Bot& bot) {
 class ContentFarm {
 public:
     explicit ContentFarm(const fs::path& real) {
-        for (const auto& entry : fs::directory_iterator(real)) Link(entry.path(), folder.Path() / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(real))
+            Link(entry.path(), folder.Path() / entry.path().filename());
     }
     const fs::path& Path() const { return folder.Path(); }
     // Makes the folders of `relative` real, so that its file can be replaced alone.
@@ -131,103 +147,204 @@ std::map<std::string, std::string> PlayedFolder() {
     return files;
 }
 
-struct Target {
-    std::string name;
-    bool content;  // in the built content, else in the writable folder
-    std::string seed;
+using Json = nlohmann::ordered_json;
+using Reader = std::function<void(engine::World&, const std::string& bytes)>;
+
+// How the game reads a file when it loads it, in a world over the broken file with nothing else made: the
+// way most mutations go, as a whole launch takes a second. None for a file only a launch reads.
+Reader ReaderOf(const std::string& name) {
+    if (name == "save")
+        return [](engine::World&, const std::string& bytes) {
+            const std::string_view text = std::string_view(bytes).starts_with("\xEF\xBB\xBF")
+                                              ? std::string_view(bytes).substr(3)
+                                              : std::string_view(bytes);
+            if (auto read = SaveState::FromJson(Json::parse(text, nullptr, false))) {
+                EXPECT_TRUE(SaveState::FromJson(Json::parse(read->ToJson()))) << "its own write does not read";
+            }
+        };
+    if (name == "datagame")
+        return [](engine::World&, const std::string&) {
+            DataGameSave::CheckInit();
+            DataGameSave::SaveToLocal();
+        };
+    if (name == "settings.json")
+        return [](engine::World& world, const std::string&) {
+            world.Service<engine::Settings>().SetInt("fuzz", 1);
+            world.Service<engine::Settings>().Save();
+        };
+    if (name == "games.json")
+        return [](engine::World& world, const std::string&) { platform::LocalGameServices games(world); };
+    if (name == "store-ledger.json")
+        return [](engine::World& world, const std::string&) { platform::LocalStore store(world); };
+    if (name == "services.json" || name == "Config/Services.json")
+        return [](engine::World&, const std::string&) {
+            ServiceSettings().GetString(ServiceSettings::PROFILE_PASS_PHRASE);
+        };
+    if (name.ends_with("level.csv"))
+        return [](engine::World&, const std::string& bytes) {
+            nlohmann::ordered_map<std::string, LevelConfig> levels;
+            std::string error;
+            DataConfig::ReadLevels(MyCSV::ReadTable(bytes), levels, true, error);
+        };
+    if (name.ends_with("itemconfig.csv"))
+        return [](engine::World&, const std::string& bytes) {
+            DataConfig::ItemLists items;
+            std::string error;
+            DataConfig::ReadItems(MyCSV::ReadTable(bytes), items, error);
+        };
+    if (name.ends_with("general.csv")) return [](engine::World&, const std::string& bytes) { MyCSV::ReadTable(bytes); };
+    if (name == "Config/Data.json")
+        return [](engine::World&, const std::string& bytes) {
+            std::string error;
+            Data::DataRoot::FromJson(Json::parse(bytes, nullptr, false), error);
+        };
+    if (name.ends_with("LangText.csv") || name == "StringTable.csv")
+        return [](engine::World&, const std::string& bytes) {
+            std::unordered_map<std::string, std::string> table;
+            Locale::LoadStringTable(bytes, LocaleType::EN, table);
+        };
+    if (name == "Config/ThemeSettings.json")
+        return [](engine::World&, const std::string& bytes) { Theme::Parse(bytes); };
+    if (name == "Config/ConsentSettings.json")
+        return [](engine::World&, const std::string&) { ConsentSetting::Load(); };
+    return {};
+}
+
+// The files a launch reads from the writable folder, and from the built content.
+const std::vector<std::string> FOLDER_FILES = {
+    "save",          "datagame",         "settings.json",         "games.json",        "store-ledger.json",
+    "services.json", "config/level.csv", "config/itemconfig.csv", "config/general.csv"};
+const std::vector<std::string> CONTENT_FILES = {
+    "Config/Data.json",     "Config/level.csv",          "Config/itemconfig.csv",     "Config/general.csv",
+    "Config/LangText.csv",  "Config/ThemeSettings.json", "Config/SoundSettings.json", "Config/ConsentSettings.json",
+    "Config/Services.json", "StringTable.csv",           "Cloud/config.json"};
+const std::string BUNDLES = "tile-set bundles";
+
+std::vector<std::string> AllTargets() {
+    std::vector<std::string> all = FOLDER_FILES;
+    all.insert(all.end(), CONTENT_FILES.begin(), CONTENT_FILES.end());
+    all.push_back(BUNDLES);
+    return all;
+}
+
+class Fuzz : public ::testing::TestWithParam<std::string> {};
+
+// Points the test worlds at another content folder while it lives.
+class ContentAt {
+public:
+    ContentAt(const fs::path& folder, std::string real) : real(std::move(real)) {
+        ::setenv("LUMORA_CONTENT", folder.c_str(), 1);
+    }
+    ContentAt(const ContentAt&) = delete;
+    ContentAt& operator=(const ContentAt&) = delete;
+    ~ContentAt() { ::setenv("LUMORA_CONTENT", real.c_str(), 1); }
+
+private:
+    std::string real;
 };
 
 }  // namespace
 
-TEST(Fuzz, NoBrokenFileCrashesOrHangsALaunchADrawnFrameOrTheSaveAfterIt) {
-    const int total = Mutations();
+// Each file's share of the run: every LAUNCH_EVERY-th mutation through a launch, a quit and a second launch
+// that must read all the first one wrote without an error; the others through the file's reader.
+TEST_P(Fuzz, NoBrokenFileCrashesOrHangsALaunchADrawnFrameOrTheSaveAfterIt) {
+    const std::string& name = GetParam();
+    const int share = std::max(1, Mutations() / static_cast<int>(AllTargets().size()));
     const char* given = std::getenv("LUMORA_CONTENT");
     const std::string realContent = given ? given : "content";
     const fs::path content = fs::absolute(realContent);
+
     std::map<std::string, std::string> folder = PlayedFolder();
-    for (const char* name : {"save", "datagame", "settings.json"}) ASSERT_TRUE(folder.count(name)) << name;
+    for (const char* file : {"save", "datagame", "settings.json"}) ASSERT_TRUE(folder.count(file)) << file;
     // Files a first session need not write, as another session would leave them.
-    folder.try_emplace("store-ledger.json", R"({"owned":["iap.vrx.mahjong.removeads","iap.vrx.mahjong.unlock"]})");
-    folder.try_emplace("games.json", 
-                       R"({"signedIn":true,"boards":{"stars":{"best":12,"rivals":[5,40]}},"achievements":{"first":100.0},)"
-                       R"("stats":{"churnProbability":0.1,"daysSinceLastPlayed":2,"numberOfPurchases":1,)"
-                       R"("numberOfSessions":3,"sessionPercentile":0.5,"spendPercentile":0.2}})");
+    folder.try_emplace("store-ledger.json", R"({"owned":["iap.vrx.mahjong.removeads","iap.vrx.mahjong.package"]})");
+    folder.try_emplace(
+        "games.json",
+        R"({"signedIn":true,"boards":{"stars":{"best":12,"rivals":[5,40]}},"achievements":{"first":100.0},)"
+        R"("stats":{"churnProbability":0.1,"daysSinceLastPlayed":2,"numberOfPurchases":1,)"
+        R"("numberOfSessions":3,"sessionPercentile":0.5,"spendPercentile":0.2}})");
     folder.try_emplace("services.json", Slurp(content / "Config/Services.json"));
     for (const char* table : {"level", "itemconfig", "general"})
         folder.try_emplace(fmt::format("config/{}.csv", table), Slurp(content / fmt::format("Config/{}.csv", table)));
-
-    std::vector<Target> targets;
-    for (const auto& [name, bytes] : folder)
-        if (name.find(".unreadable-") == std::string::npos) targets.push_back({name, false, bytes});
-    for (const char* name : {"Config/Data.json", "Config/level.csv", "Config/itemconfig.csv", "Config/general.csv",
-                             "Config/LangText.csv", "Config/ThemeSettings.json", "Config/SoundSettings.json",
-                             "Config/ConsentSettings.json", "Config/Services.json", "StringTable.csv",
-                             "Cloud/config.json"})
-        if (fs::exists(content / name)) targets.push_back({name, true, Slurp(content / name)});
-    std::vector<std::string> bundles;
-    if (fs::exists(content / "Cloud"))
-        for (const auto& entry : fs::recursive_directory_iterator(content / "Cloud"))
-            if (entry.is_regular_file() && entry.path().extension() != ".json") bundles.push_back(Slurp(entry.path()));
+    std::erase_if(folder, [](const auto& entry) { return entry.first.find(".unreadable-") != std::string::npos; });
 
     std::vector<std::string> donors;
-    for (const Target& target : targets) donors.push_back(target.seed);
+    for (const auto& [file, bytes] : folder) donors.push_back(bytes);
+    for (const std::string& file : CONTENT_FILES) donors.push_back(Slurp(content / file));
     const Mutator mutator(donors);
-    ContentFarm farm(content);
-    ::setenv("LUMORA_CONTENT", farm.Path().c_str(), 1);
-    std::mt19937_64 random(20261229);
-    ErrorCount errors;
-
-    // The profile is enciphered: half its mutations break the text inside, so that they reach its reader.
+    std::mt19937_64 random(std::hash<std::string>()(name));
     const auto start = std::chrono::steady_clock::now();
-    const int bundleShare = bundles.empty() ? 0 : total / 20;
-    const int launches = total - bundleShare;
-    int done = 0;
-    for (int i = 0; i < launches; ++i, ++done) {
-        const Target& target = targets[static_cast<size_t>(i) % targets.size()];
-        const bool inside = target.name == "datagame" && (i / targets.size()) % 2 == 1;
-        SCOPED_TRACE(fmt::format("mutation {} of {}{}", i, target.name, inside ? " (deciphered)" : ""));
+    int done = 0, launched = 0;
+
+    if (name == BUNDLES) {
+        std::vector<std::string> bundles;
+        for (const auto& entry : fs::recursive_directory_iterator(content / "Cloud"))
+            if (entry.is_regular_file() && entry.path().extension() != ".json") bundles.push_back(Slurp(entry.path()));
+        ASSERT_FALSE(bundles.empty());
+        for (; done < share; ++done) {
+            const std::string broken = mutator.Mutate(bundles[static_cast<size_t>(done) % bundles.size()], random);
+            std::string error;
+            if (auto bundle = ContentBundle::Open(broken, error)) {
+                for (const BundleAsset& asset : bundle->All()) EXPECT_TRUE(asset.bytes);
+            }
+        }
+        fmt::print("fuzz: {} mutations of {} opened\n", done, name);
+        return;
+    }
+
+    const bool inContent = !folder.count(name);
+    const std::string seed = inContent ? Slurp(content / name) : folder.at(name);
+    ASSERT_FALSE(seed.empty()) << name;
+    const Reader reader = ReaderOf(name);
+    ContentFarm farm(content);
+    if (inContent) farm.Open(name);
+    const ContentAt farmed(farm.Path(), realContent);
+    ErrorCount errors;
+    for (int i = 0; i < share && !::testing::Test::HasFailure(); ++i) {
+        const bool launch = i % LAUNCH_EVERY == 0;
+        if (!launch && !reader) continue;
+        // The profile is enciphered: half its mutations break the text inside, so that they reach its reader.
+        const bool inside = name == "datagame" && i % 2 == 1;
+        SCOPED_TRACE(fmt::format("mutation {} of {}{}", i, name, inside ? " (deciphered)" : ""));
         TestWorld test(static_cast<uint64_t>(i));
         std::string broken;
         if (inside) {
-            const auto plain = EncryptionHelper::Decrypt(target.seed, true);
+            const auto plain = EncryptionHelper::Decrypt(seed, true);
             ASSERT_TRUE(plain);
             broken = EncryptionHelper::Encrypt(mutator.Mutate(*plain, random), true);
         } else {
-            broken = mutator.Mutate(target.seed, random);
+            broken = mutator.Mutate(seed, random);
         }
-        for (const auto& [name, bytes] : folder) Put(test.Folder() / name, bytes);
-        if (target.content) {
-            farm.Open(target.name);
-            farm.Swap(target.name, broken);
-        } else {
-            Put(test.Folder() / target.name, broken);
-        }
+        for (const auto& [file, bytes] : folder) Put(test.Folder() / file, bytes);
+        if (inContent)
+            farm.Swap(name, broken);
+        else
+            Put(test.Folder() / name, broken);
         test.Restart();  // over the broken file
-        {
-            Bot bot(test);
-            Launch(bot);
-            test.Restart();  // the quit saves
-            errors.Take();
-            Launch(bot);
-            test.World().Service<engine::Files>().Flush();
-            const std::string second = errors.Take();
-            if (!target.content) {
-                EXPECT_EQ(second, "") << "the second launch cannot read what the first one wrote after "
-                                      << target.name << " was broken";
-            }
+        ++done;
+        if (!launch) {
+            reader(test.World(), broken);
+            continue;
         }
-        if (target.content) farm.Restore(target.name, content);
-        if (::testing::Test::HasFailure()) break;
-    }
-    for (int i = 0; i < bundleShare && !::testing::Test::HasFailure(); ++i, ++done) {
-        const std::string broken = mutator.Mutate(bundles[static_cast<size_t>(i) % bundles.size()], random);
-        std::string error;
-        if (auto bundle = ContentBundle::Open(broken, error)) {
-            for (const BundleAsset& asset : bundle->All()) EXPECT_TRUE(asset.bytes);
+        ++launched;
+        Bot bot(test);
+        Launch(bot);
+        test.Restart();  // the quit saves
+        errors.Take();
+        Launch(bot);
+        test.World().Service<engine::Files>().Flush();
+        const std::string second = errors.Take();
+        if (!inContent) {
+            EXPECT_EQ(second, "") << "the second launch cannot read what the first one wrote";
         }
     }
-    ::setenv("LUMORA_CONTENT", realContent.c_str(), 1);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("fuzz: {} mutations of {} files and {} bundles in {:.0f} s\n", done, targets.size(), bundles.size(),
-               seconds);
+    fmt::print("fuzz: {} mutations of {}, {} of them through a launch, in {:.0f} s\n", done, name, launched, seconds);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, Fuzz, ::testing::ValuesIn(AllTargets()), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});

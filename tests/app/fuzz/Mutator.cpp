@@ -12,12 +12,20 @@ size_t Pick(std::mt19937_64& random, size_t bound) {
 }
 
 // Numbers at and past the edges of every integer and float type a reader may hold them in.
-constexpr std::array HUGE_NUMBERS = {"2147483647",  "2147483648",           "-2147483649",
-                                     "4294967296",  "9223372036854775808",  "-99999999999999999999999",
-                                     "1e308",       "-1e309",               "1.7976931348623157e308",
-                                     "-0",          "0.0000000000000000001", "18446744073709551616"};
-constexpr std::array WRONG_VALUES = {"\"x\"", "\"\"", "[]", "{}", "null", "true", "-1", "[[[1]]]", "{\"a\":{}}",
-                                     "1.5", ",", "\"\\u0000\""};
+constexpr std::array HUGE_NUMBERS = {"2147483647",
+                                     "2147483648",
+                                     "-2147483649",
+                                     "4294967296",
+                                     "9223372036854775808",
+                                     "-99999999999999999999999",
+                                     "1e308",
+                                     "-1e309",
+                                     "1.7976931348623157e308",
+                                     "-0",
+                                     "0.0000000000000000001",
+                                     "18446744073709551616"};
+constexpr std::array WRONG_VALUES = {"\"x\"", "\"\"",    "[]",         "{}",  "null", "true",
+                                     "-1",    "[[[1]]]", "{\"a\":{}}", "1.5", ",",    "\"\\u0000\""};
 constexpr size_t DEEP = 20000;
 
 // Where a value begins: after a ':' , ',' or '[' of JSON, or a ',' or line break of a table.
@@ -35,14 +43,20 @@ size_t ValueEnd(std::string_view bytes, size_t start) {
     for (; end < bytes.size(); ++end) {
         const char c = bytes[end];
         if (quoted) {
-            if (c == '\\') ++end;
-            else if (c == '"') quoted = false;
+            if (c == '\\')
+                ++end;
+            else if (c == '"')
+                quoted = false;
             continue;
         }
-        if (c == '"') quoted = true;
-        else if (c == '[' || c == '{') ++depth;
-        else if ((c == ']' || c == '}') && depth-- == 0) break;
-        else if ((c == ',' || c == '\n' || c == '\r') && depth == 0) break;
+        if (c == '"')
+            quoted = true;
+        else if (c == '[' || c == '{')
+            ++depth;
+        else if ((c == ']' || c == '}') && depth-- == 0)
+            break;
+        else if ((c == ',' || c == '\n' || c == '\r') && depth == 0)
+            break;
     }
     return end;
 }
@@ -64,9 +78,7 @@ std::string Mutator::Mutate(std::string_view bytes, Kind kind, std::mt19937_64& 
             for (size_t i = 0; i < flips; ++i) out[Pick(random, out.size())] ^= static_cast<char>(1 << Pick(random, 8));
             return out;
         }
-        case Kind::TRUNCATION:
-            out.resize(Pick(random, out.size()));
-            return out;
+        case Kind::TRUNCATION: out.resize(Pick(random, out.size())); return out;
         case Kind::SPLICE: {
             const std::string& donor = donors.empty() ? out : donors[Pick(random, donors.size())];
             const std::string piece = donor.empty() ? std::string() : [&] {
@@ -110,8 +122,7 @@ std::string Mutator::Mutate(std::string_view bytes, Kind kind, std::mt19937_64& 
             return out;
         }
         case Kind::EMPTY:
-        case Kind::COUNT:
-            return {};
+        case Kind::COUNT: return {};
     }
     return out;
 }
