@@ -104,9 +104,14 @@ class Game:
         with open(self.log, "a") as out:
             self.process = subprocess.Popen([str(self.build / "lumora")], env=self.env, stdout=out,
                                             stderr=subprocess.STDOUT)
-        return wp.wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Lumora"], env=self.env,
-                                                  capture_output=True, text=True).stdout.split(),
-                           BOOT_SECONDS, "the game's window")[0]
+
+        def window():
+            if self.process.poll() is not None:
+                raise Failure(f"the game ended at its start with status {self.process.returncode}")
+            return subprocess.run(["xdotool", "search", "--name", "Lumora"], env=self.env, capture_output=True,
+                                  text=True).stdout.split()
+
+        return wp.wait_for(window, BOOT_SECONDS, "the game's window")[0]
 
     def kill(self):
         if self.process and self.process.poll() is None:
@@ -120,9 +125,13 @@ class Game:
 def play(kills, build, seed):
     rng = random.Random(seed)
     scratch = Path(tempfile.mkdtemp(prefix="lumora-kill-"))
-    display = f":{rng.randint(230, 330)}"
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Xvfb picks a free display itself and writes its number, so that runs side by side never share one.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        display = f":{numbers.readline().strip()}"
     env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=str(scratch / "data"), SDL_AUDIODRIVER="dummy")
     env.pop("SDL_VIDEODRIVER", None)
     disk = Disk(scratch / "data")
