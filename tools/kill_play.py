@@ -101,6 +101,15 @@ class Game:
         self.process = None
 
     def start(self):
+        """The game's window. Under a heavy load the window search of a booted game now and then finds
+        nothing: that start is killed (the disk is as it was) and the game started once more."""
+        try:
+            return self.start_once()
+        except wp.Failure:
+            self.kill()
+            return self.start_once()
+
+    def start_once(self):
         with open(self.log, "a") as out:
             self.process = subprocess.Popen([str(self.build / "lumora")], env=self.env, stdout=out,
                                             stderr=subprocess.STDOUT)
@@ -108,8 +117,11 @@ class Game:
         def window():
             if self.process.poll() is not None:
                 raise Failure(f"the game ended at its start with status {self.process.returncode}")
-            return subprocess.run(["xdotool", "search", "--name", "Lumora"], env=self.env, capture_output=True,
-                                  text=True).stdout.split()
+            try:
+                return subprocess.run(["xdotool", "search", "--name", "Lumora"], env=self.env, capture_output=True,
+                                      text=True, timeout=10).stdout.split()
+            except subprocess.TimeoutExpired:
+                return None
 
         return wp.wait_for(window, BOOT_SECONDS, "the game's window")[0]
 
