@@ -8,7 +8,7 @@ round, taps a few free pairs of the saved board with real mouse events and kills
 moment: between taps, amid a pair's flight, or while it writes. After every kill it reads the disk and
 checks it against what the disk held just before: the same board and tray, or one pair more in the tray.
 The next start must go on from exactly that: the first board it writes is that one less the pair tapped.
-A level nearly cleared is swapped for the next one through a fresh saved board between rounds.
+A level nearly cleared is swapped for the next of the first ten through a fresh saved board between rounds.
 
 Usage: tools/kill_play.py [KILLS] [BUILD_DIR]
   tools/kill_play.py 200      the long run (a short run of a few kills is a ctest test, KillPlay)
@@ -33,6 +33,8 @@ SETTLE_SECONDS = 3
 # The latest a kill comes after the last tap: past a pair's flight and its write.
 KILL_WINDOW_SECONDS = 1.6
 FEW_TILES = 6
+# The first levels open on their board with no booster lesson over it: the run deals them in turn.
+PLAIN_LEVELS = 10
 
 
 class Failure(Exception):
@@ -79,7 +81,8 @@ class Disk:
 
     def next_level(self, level):
         package, number, daily = level
-        save = {"tiles": [], "undo_steps": [], "lastLevel": number + 1, "lastPackage": package, "isDaily": daily,
+        save = {"tiles": [], "undo_steps": [], "lastLevel": (number + 1) % PLAIN_LEVELS, "lastPackage": package,
+                "isDaily": daily,
                 "timeAmount": 0, "isTimeGame": 0, "tileMatcheds": 0}
         (self.folder / "save").write_text(json.dumps(save))
 
