@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -139,6 +141,26 @@ void Files::Delete(std::string_view relative) {
     wake.notify_one();
 }
 
+std::optional<std::filesystem::path> Files::SetAside(std::string_view relative, std::string& error) {
+    const std::filesystem::path file = PathOf(relative);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".unreadable-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code code;
+    for (int copy = 2; std::filesystem::exists(aside, code); ++copy) aside = base + "-" + std::to_string(copy);
+    std::filesystem::rename(file, aside, code);
+    if (code) {
+        error = code.message();
+        return std::nullopt;
+    }
+    SyncFolder(file.parent_path());
+    return aside;
+}
+
 void Files::Flush() {
     {
         std::unique_lock guard(lock);
@@ -155,6 +177,11 @@ int Files::Failures() const {
 int Files::Completed() const {
     std::lock_guard guard(lock);
     return completed;
+}
+
+bool Files::Cut() const {
+    std::lock_guard guard(lock);
+    return cut;
 }
 
 void Files::SetFault(Fault value) {
@@ -176,6 +203,10 @@ void Files::Run() {
         auto found = pending.find(inFlightKey);
         inFlight = std::move(found->second);
         pending.erase(found);
+        if (cut) {
+            if (order.empty()) idle.notify_all();
+            continue;
+        }
         busy = true;
         const Fault injected = fault;
         guard.unlock();
@@ -199,6 +230,8 @@ void Files::Run() {
         guard.lock();
         if (ok) {
             ++completed;
+        } else if (error.empty()) {
+            cut = true;
         } else {
             ++failed;
             failures.push_back(fmt::format("Could not {} {} ({}); the old file is kept",
@@ -228,14 +261,16 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
         folder / fmt::format(".{}.tmp-{}-{}", target.filename().string(), ::getpid(), ++tempCounter);
 
     int injected = Inject(fault, target, Stage::OPEN);
+    if (injected == CUT) return false;
     const int fd = injected ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, OWNER_ONLY_FILE);
     if (fd < 0) {
         error = fmt::format("cannot create {}: {}", temp.string(), Reason(injected ? injected : errno));
         return false;
     }
     auto fail = [&](const char* what, int code) {
-        error = fmt::format("{}: {}", what, Reason(code));
         ::close(fd);
+        if (code == CUT) return false;
+        error = fmt::format("{}: {}", what, Reason(code));
         ::unlink(temp.c_str());
         return false;
     };
@@ -257,11 +292,13 @@ bool Files::WriteWhole(const std::filesystem::path& target, std::string_view byt
     }
 
     injected = Inject(fault, target, Stage::RENAME);
+    if (injected == CUT) return false;
     if (injected || ::rename(temp.c_str(), target.c_str()) != 0) {
         error = fmt::format("cannot replace it: {}", Reason(injected ? injected : errno));
         ::unlink(temp.c_str());
         return false;
     }
+    if (Inject(fault, target, Stage::RENAMED) == CUT) return false;
     SyncFolder(folder);
     return true;
 }

@@ -31,11 +31,16 @@ class World;
 
 class Files {
 public:
-    // The steps of a write where a fault can strike.
-    enum class Stage { OPEN, WRITE, SYNC, RENAME };
+    // The steps of a write where a fault can strike: before the temporary file is made, amid its bytes,
+    // before it is flushed to the disk, before the rename, and after the rename before the folder is
+    // flushed.
+    enum class Stage { OPEN, WRITE, SYNC, RENAME, RENAMED };
     // For tests: called on the writer thread at each stage of each write; a non-zero errno fails the
-    // write there (at WRITE after half the bytes, as a full disk would).
+    // write there (at WRITE after half the bytes, as a full disk would). CUT stops the writer dead there,
+    // as a killed process would: the disk stays as it is at that step, a half-written or unflushed
+    // temporary file too, and no later write or delete reaches it.
     using Fault = std::function<int(const std::filesystem::path& target, Stage stage)>;
+    static constexpr int CUT = -1;
 
     Files();
     explicit Files(std::filesystem::path root);
@@ -53,15 +58,22 @@ public:
     void Write(std::string_view relative, std::string bytes);
     // Deleting a missing file does nothing.
     void Delete(std::string_view relative);
+    // Moves a file that does not read out of the way of the next write, as
+    // "<name>.unreadable-<UTC date>-<time>" (a further number when that is taken), so that its bytes are
+    // never lost; the new name, or none with the reason in `error` when it cannot be moved.
+    std::optional<std::filesystem::path> SetAside(std::string_view relative, std::string& error);
     // Waits until every pending write and delete is on the disk (or has failed), then logs failures.
     void Flush();
 
     // Writes that have failed, and that have reached the disk, since this service began.
     int Failures() const;
     int Completed() const;
+    // Whether a fault has cut the writer off.
+    bool Cut() const;
     void SetFault(Fault fault);
 
-    // The atomic replacement itself, on the calling thread; false with the reason in `error`.
+    // The atomic replacement itself, on the calling thread; false with the reason in `error` (empty after
+    // a CUT, whose temporary file is left as it lies).
     static bool WriteWhole(const std::filesystem::path& target, std::string_view bytes, std::string& error,
                            const Fault& fault = {});
 
@@ -87,6 +99,7 @@ private:
     Job inFlight;
     bool busy = false;
     bool stopping = false;
+    bool cut = false;
     Fault fault;
     std::vector<std::string> failures;  // to log on the main thread
     int failed = 0;

@@ -34,15 +34,6 @@ std::optional<std::string> Check(const Json& parsed) {
     return std::nullopt;
 }
 
-std::string Stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
 }  // namespace
 
 Settings::Settings() : files(World::Current().Service<Files>()) { Load(); }
@@ -62,20 +53,17 @@ void Settings::Load() {
         return;
     }
     const std::filesystem::path file = files.PathOf(FILE_NAME);
-    std::filesystem::path aside = file.string() + ".unreadable-" + Stamp();
-    std::error_code code;
-    for (int copy = 2; std::filesystem::exists(aside, code); ++copy)
-        aside = file.string() + ".unreadable-" + Stamp() + "-" + std::to_string(copy);
-    std::filesystem::rename(file, aside, code);
-    if (code) {
+    std::string error;
+    const auto aside = files.SetAside(FILE_NAME, error);
+    if (!aside) {
         saveBlocked = true;
         Log::Errorf("The settings in {} cannot be read ({}) nor set aside ({}); nothing is saved this run",
-                    file.string(), *problem, code.message());
+                    file.string(), *problem, error);
         return;
     }
-    setAside = aside;
+    setAside = *aside;
     Log::Errorf("The settings in {} cannot be read ({}); set aside as {}, starting from none", file.string(), *problem,
-                aside.filename().string());
+                aside->filename().string());
 }
 
 const Json* Settings::Find(std::string_view key) const {

@@ -112,7 +112,11 @@ void LocalGameServices::Load() {
         }
     }
     if (!ok) {
-        engine::Log::Warningf("{} does not read; the game services start empty", FILE_NAME);
+        // Kept aside, so that the next save does not write over the progress it holds.
+        std::string error;
+        const auto aside = world.Service<engine::Files>().SetAside(FILE_NAME, error);
+        engine::Log::Errorf("{} does not read; the game services start empty, and it is {}", FILE_NAME,
+                            aside ? "kept as " + aside->filename().string() : "still in place (" + error + ")");
         return;
     }
     signedIn = readSignedIn;

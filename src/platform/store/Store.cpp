@@ -49,7 +49,11 @@ void LocalStore::LoadLedger() {
     if (!text) return;
     const auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object() || !parsed.contains("owned") || !parsed["owned"].is_array()) {
-        engine::Log::Warning("The store ledger does not read; nothing counts as owned");
+        // Kept aside, so that the next purchase's ledger does not write over what was owned.
+        std::string error;
+        const auto aside = world.Service<engine::Files>().SetAside(LEDGER_FILE, error);
+        engine::Log::Errorf("The store ledger does not read; nothing counts as owned, and it is {}",
+                            aside ? "kept as " + aside->filename().string() : "still in place (" + error + ")");
         return;
     }
     for (const auto& id : parsed["owned"])

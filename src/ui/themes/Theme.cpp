@@ -34,10 +34,15 @@ std::optional<Theme> Theme::Parse(const std::string& json) {
         std::vector<ThemeInfo> list;
         for (const auto& entry : *infos) {
             if (!entry.is_object()) return std::nullopt;
+            const auto name = entry.find("themeName");
+            const auto collections = entry.find("collections");
+            if ((name != entry.end() && !name->is_string()) || (collections != entry.end() && !collections->is_array()))
+                return std::nullopt;
             ThemeInfo info;
-            info.themeName = entry.value("themeName", "");
-            for (const auto& collection : entry.value("collections", nlohmann::json::array()))
-                if (collection.is_string()) info.collections.push_back(collection);
+            if (name != entry.end()) info.themeName = *name;
+            if (collections != entry.end())
+                for (const auto& collection : *collections)
+                    if (collection.is_string()) info.collections.push_back(collection);
             list.push_back(std::move(info));
         }
         theme.themeInfos = std::move(list);

@@ -153,3 +153,30 @@ TEST_F(FilesTest, WritesPendingWhenTheWorldEndsStillLand) {
     test.Restart();
     EXPECT_EQ(OnDisk(Folder() / "last words"), "saved at quit");
 }
+
+TEST_F(FilesTest, AWriterCutOffAtAnyStepLeavesTheOldFileOrTheNewOneAndNothingAfter) {
+    const struct {
+        Files::Stage stage;
+        const char* left;
+    } cases[] = {
+        {Files::Stage::OPEN, "old"},   {Files::Stage::WRITE, "old"},   {Files::Stage::SYNC, "old"},
+        {Files::Stage::RENAME, "old"}, {Files::Stage::RENAMED, "new"},
+    };
+    for (const auto& cut : cases) {
+        SCOPED_TRACE(static_cast<int>(cut.stage));
+        test.Restart();
+        for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
+        std::ofstream(Folder() / "save") << "old";
+        files().SetFault([&](const fs::path&, Files::Stage at) { return at == cut.stage ? Files::CUT : 0; });
+        files().Write("save", "new");
+        files().Flush();
+        EXPECT_TRUE(files().Cut());
+        files().SetFault({});
+        files().Write("later", "never lands");
+        files().Delete("save");
+        files().Flush();
+        EXPECT_EQ(OnDisk(Folder() / "save"), cut.left);
+        EXPECT_FALSE(fs::exists(Folder() / "later"));
+        EXPECT_EQ(files().Failures(), 0) << "a cut is no failure to log";
+    }
+}

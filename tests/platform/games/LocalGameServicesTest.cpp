@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -81,6 +83,19 @@ TEST_F(LocalGames, ASpoiledFileIsPassedOver) {
         EXPECT_FALSE(Games().Authenticated()) << text;
         EXPECT_FALSE(Games().BestScore("best")) << text;
         EXPECT_FALSE(Games().Progress("first")) << text;
+        // Kept aside: the next save starts a new file and the spoiled bytes stay.
+        Games().ReportProgress("first", 10, {});
+        test.World().Service<engine::Files>().Flush();
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(test.Folder())) {
+            if (!entry.path().filename().string().starts_with(std::string(platform::LocalGameServices::FILE_NAME) +
+                                                              ".unreadable-"))
+                continue;
+            std::ifstream in(entry.path());
+            kept += std::string(std::istreambuf_iterator<char>(in), {}) == text;
+            std::filesystem::remove(entry.path());
+        }
+        EXPECT_EQ(kept, 1) << text;
     }
 }
 

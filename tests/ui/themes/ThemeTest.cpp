@@ -142,3 +142,11 @@ TEST(ShippedThemesTest, EveryTileThemeIsRegisteredWithItsTilesAndBackground) {
     EXPECT_EQ(themes.GetCollection("Jade", "Tiles0"), "Tiles4");
     EXPECT_EQ(themes.GetCollection("Paper", "Background0"), "Background2");
 }
+
+TEST(ThemeParse, ATableWithAValueOfTheWrongTypeIsRefusedWhole) {
+    for (const char* json :
+         {R"({"themeInfos": [{"themeName": {"a": 1}, "collections": ["Tiles0"]}]})",
+          R"({"themeInfos": [{"themeName": "Forest", "collections": 7}]})", R"({"themeInfos": [{"themeName": 3}]})"})
+        EXPECT_EQ(Theme::Parse(json), std::nullopt) << json;
+    EXPECT_TRUE(Theme::Parse(R"({"themeInfos": [{"themeName": "Forest"}]})"));
+}
