@@ -1,9 +1,10 @@
 // A monkey plays the whole game from a first launch: random taps (on what can be tapped, and anywhere),
 // drags, the back key, window sizes, the app sent to the background and back, restarts from what is on
 // disk, the device's date moved forwards and back, and the outside services failing and answering late.
-// Nothing may log an error or throw, coins never go below zero, no busy spinner or screen lock stays up
-// past its time, and once the monkey stops, a few back-key presses bring back a screen that takes taps,
-// from which the bot reaches a level and plays it to its end.
+// Nothing may throw or log an error (other than a failing service's report of its own failure), coins
+// never go below zero, no busy spinner or screen lock stays up past its time, and once the monkey stops,
+// a few back-key presses bring back a screen that takes taps, from which the bot reaches a level and
+// plays it to its end.
 //
 // The short run makes 4000 moves over four seeds; the long run a million over 200, in four shards side by side:
 //   LUMORA_MONKEY_MOVES=1000000 ctest --preset release -R Monkey -j3 -V
@@ -94,7 +95,7 @@ struct Faults {
     }
 };
 
-// The run is cut into shards that ctest runs side by side; shard k plays the seeds k + 1, k + 1 + SHARDS, ...
+// The run is cut into shards that ctest runs side by side; shard k plays the seeds whose remainder by SHARDS is k.
 constexpr int SHARDS = 4;
 
 struct Plan {
