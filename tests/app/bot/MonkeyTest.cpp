@@ -131,6 +131,7 @@ struct Excuse {
     bool (*failed)(const Faults&);
 };
 bool GamesFailed(const Faults& f) { return f.gamesOffline || f.gamesFail || f.offline; }
+bool StoreFailed(const Faults& f) { return f.storeDown; }
 bool CloudFailed(const Faults& f) { return f.cloudFails || f.offline || f.web.offline || f.web.failAll; }
 const Excuse EXCUSES[] = {
     {"GameCenter >>> Sign-In Failed", GamesFailed},
@@ -141,6 +142,8 @@ const Excuse EXCUSES[] = {
     {"Cloud request for", CloudFailed},
     {"Could not resolve all cloud dependencies", CloudFailed},
     {Downloads::FAILURE_TEXT, CloudFailed},
+    {"IAPManager: FAIL. Not initialized.", StoreFailed},
+    {"IAPManager: FAIL. Not purchasing product", StoreFailed},
 };
 
 bool Excused(const std::string& line, const Faults& since) {
