@@ -430,6 +430,7 @@ TEST_P(Monkey, RandomPlayWithFailingServicesNeverJamsLosesCoinsOrLogsAnError) {
         SCOPED_TRACE(fmt::format("seed {} (LUMORA_MONKEY_SEED={} replays it)", seed, seed));
         fmt::print("monkey: seed {}\n", seed);
         std::fflush(stdout);
+        errors.clear();
         TestWorld test(seed);
         Bot bot(test);
         RandomPlayer monkey(test, bot, seed, errors);
