@@ -7,6 +7,8 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/input/PointerTarget.h"
+#include "engine/render/Camera.h"
 #include "play/board_view/UIController.h"
 #include "play/popups/ClearPopupHandler.h"
 #include "play/popups/FailPopupHandler.h"
@@ -30,6 +32,8 @@ constexpr double PAIR_GONE_SECONDS = 3;
 constexpr float STILL_PIXELS = 1;
 // Nothing to tap for this long while no ending shows: the game has stalled.
 constexpr double STALL_SECONDS = 30;
+// Where on a tile a tap goes, as fractions of its half size from the centre, in the order tried.
+constexpr glm::vec2 TAP_POINTS[] = {{0, 0}, {0.6f, -0.6f}, {-0.6f, -0.6f}, {0.6f, 0.6f}, {-0.6f, 0.6f}};
 
 UIController* Board() {
     UIController* board = UIController::Instance();
@@ -97,11 +101,29 @@ std::optional<glm::vec2> Bot::PixelOf(const board::Tile& tile) const {
     TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(tile), true);
     if (!view) return std::nullopt;
     const engine::Object& object = view->GetObject();
-    const auto pixel = driver.CentreOnScreen(object);
-    if (!pixel) return std::nullopt;
-    const auto hit = const_cast<Driver&>(driver).GetInput().Router().HitTest(*pixel);
-    if (!hit.object || !(hit.object == &object || hit.object->IsDescendantOf(object))) return std::nullopt;
-    return pixel;
+    const auto centre = driver.CentreOnScreen(object);
+    if (!centre) return std::nullopt;
+    // A player taps the part of the tile that shows: the centre, else a point toward an edge, where a tile
+    // of the layer above may leave it uncovered.
+    const auto* target = object.Get<engine::PointerTarget>();
+    std::optional<engine::Rect> area;
+    if (target) area = target->PointerArea();
+    const auto& router = const_cast<Driver&>(driver).GetInput().Router();
+    for (const glm::vec2 toward : TAP_POINTS) {
+        glm::vec2 pixel = *centre;
+        if (toward != glm::vec2(0)) {
+            if (!area) break;
+            const glm::vec2 offset = toward * glm::vec2(area->width, area->height) / 2.f;
+            const glm::vec3 world =
+                object.TransformPoint({area->Center().x + offset.x, area->Center().y + offset.y, 0});
+            const engine::Camera* camera = router.HitTest(*centre).camera;
+            if (!camera) break;
+            pixel = camera->WorldToScreen(world);
+        }
+        const auto hit = router.HitTest(pixel);
+        if (hit.object && (hit.object == &object || hit.object->IsDescendantOf(object))) return pixel;
+    }
+    return std::nullopt;
 }
 
 bool Bot::TapTile(const board::Tile& tile) {
@@ -168,6 +190,16 @@ std::string Bot::Situation() const {
         text += fmt::format(", state {}, {} tiles left, {} free, {} free pairs, {} pairs a tap reaches",
                             static_cast<int>(game->State()), game->RemainTileCount(), FreeTiles().size(),
                             game->GetMatchablePairCount(), FreePair() ? "some" : "no");
+    // What stands over a free tile that a tap cannot reach.
+    if (UIController* board = Board())
+        for (const TilePtr& tile : FreeTiles()) {
+            if (PixelOf(*tile)) continue;
+            TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(*tile), true);
+            const auto pixel = view ? driver.CentreOnScreen(view->GetObject()) : std::nullopt;
+            text += pixel ? fmt::format("; over the tile at {:.0f},{:.0f}: {}", pixel->x, pixel->y,
+                                        const_cast<Driver&>(driver).GetInput().Router().Describe(*pixel))
+                          : "; a free tile off every camera";
+        }
     return text;
 }
 

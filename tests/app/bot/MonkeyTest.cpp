@@ -57,9 +57,10 @@ constexpr double SETTLE_SECONDS = 1.5;
 // The moves shown with a failure.
 constexpr size_t TRAIL = 25;
 
-// Window sizes a player's device or desktop window may take, in pixels; the last are odd on purpose.
+// Window sizes a player's device or desktop window may take, in pixels; the last are odd on purpose, the
+// smallest the desktop window allows among them.
 constexpr int WINDOWS[][2] = {{1080, 1920}, {540, 960},   {1080, 2340}, {1536, 2048},
-                              {720, 1280},  {2560, 1440}, {1000, 1000}, {320, 200}};
+                              {720, 1280},  {2560, 1440}, {1000, 1000}, {270, 480}};
 
 // What can go wrong outside the game, set anew on each fault move and at each launch.
 struct Faults {
