@@ -11,6 +11,10 @@ LogHandler& Handler() {
     static LogHandler handler;
     return handler;
 }
+LogHandler& Watcher() {
+    static LogHandler watcher;
+    return watcher;
+}
 
 }  // namespace
 
@@ -29,12 +33,19 @@ void Log::SetHandler(LogHandler handler) {
     Handler() = std::move(handler);
 }
 
+void Log::SetWatcher(LogHandler watcher) {
+    std::lock_guard lock(logMutex);
+    Watcher() = std::move(watcher);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    LogHandler handler;
+    LogHandler handler, watcher;
     {
         std::lock_guard lock(logMutex);
         handler = Handler();
+        watcher = Watcher();
     }
+    if (watcher) watcher(level, text);
     if (handler) {
         handler(level, text);
         return;

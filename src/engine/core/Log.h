@@ -1,4 +1,5 @@
-// The engine log: every line goes to one replaceable handler (stderr by default).
+// The engine log: every line goes to one replaceable handler (stderr by default), and to a watcher when
+// one is set. The game replaces the handler as it starts; a test watches the lines with the watcher.
 // Debug lines are a separate level so that the game can switch them off without touching warnings and errors.
 #pragma once
 
@@ -18,6 +19,8 @@ class Log {
 public:
     // Replaces the handler for the whole process; an empty handler restores the default.
     static void SetHandler(LogHandler handler);
+    // Hears every line before the handler does; an empty watcher ends the watch.
+    static void SetWatcher(LogHandler watcher);
     static void Write(LogLevel level, std::string_view text);
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -163,6 +163,16 @@ std::string Bot::Situation() const {
         text += fmt::format(", state {}, {} tiles left, {} free, {} free pairs, {} pairs a tap reaches",
                             static_cast<int>(game->State()), game->RemainTileCount(), FreeTiles().size(),
                             game->GetMatchablePairCount(), FreePair() ? "some" : "no");
+    // What stands over a free tile that a tap cannot reach.
+    if (UIController* board = Board())
+        for (const TilePtr& tile : FreeTiles()) {
+            if (PixelOf(*tile)) continue;
+            TileUI* view = board->GetTileByPos(board->Model()->GetTilePos(*tile), true);
+            const auto pixel = view ? driver.CentreOnScreen(view->GetObject()) : std::nullopt;
+            text += pixel ? fmt::format("; over the tile at {:.0f},{:.0f}: {}", pixel->x, pixel->y,
+                                        const_cast<Driver&>(driver).GetInput().Router().Describe(*pixel))
+                          : "; a free tile off every camera";
+        }
     return text;
 }
 

@@ -2,10 +2,11 @@
 // presses only: levels cleared, undo and shuffle, a failure and its retry, the endless mode and its
 // revive, and a kill at any frame of a match.
 //
-// The long run plays every package level and every daily level to its clear or fail popup:
-//   LUMORA_BOT_LEVELS=all ctest --preset release -R BotLongRun -V
-// By default it plays the first level of each package. It prints how many cleared and failed, and how
-// long it took on the stepped clock and on the wall.
+// The long run plays every package level and every daily level to its clear or fail popup, in four
+// shards side by side:
+//   LUMORA_BOT_LEVELS=all ctest --preset release -R BotLongRun -j3 -V
+// By default each shard plays a few levels of each kind, spread over the packages and the months. Each
+// shard prints how many cleared and failed, and how long it took on the stepped clock and on the wall.
 #include "app/bot/Bot.h"
 
 #include "board/game/Mahjong.h"
@@ -283,9 +284,44 @@ TEST(BotKill, AKillAtAnyFrameOfAMatchResumesTheBoardOfThatMomentOrTheMoveBefore)
     fmt::print("bot: {} of {} launches resumed after the move\n", resumedAfterTheMove, FRAMES);
 }
 
-// Every package level and every daily level with LUMORA_BOT_LEVELS=all, else the first level of each
-// package: each opened as a launch with that level saved, and played to its clear or fail popup.
-TEST(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
+namespace {
+
+// The long run is cut into shards that ctest runs side by side; each plays every SHARDS-th level.
+constexpr int SHARDS = 4;
+// The short run plays this many package levels and this many daily levels per shard, spread evenly.
+constexpr size_t SAMPLE_LEVELS = 3, SAMPLE_DAILY = 1;
+
+struct Played {
+    int pack, level;
+    bool daily;
+};
+
+// Every package level and then every daily level, or an even sample of each.
+std::vector<Played> LevelsToPlay(const Data::DataRoot& root, bool all, int shard) {
+    std::vector<Played> levels, daily;
+    for (size_t pack = 0; pack < root.packages.size(); ++pack)
+        for (size_t level = 0; level < root.packages[pack].levels.size(); ++level)
+            levels.push_back({static_cast<int>(pack), static_cast<int>(level), false});
+    for (size_t month = 0; month < root.dailyPacks.size(); ++month)
+        for (size_t day = 0; day < root.dailyPacks[month].levels.size(); ++day)
+            daily.push_back({static_cast<int>(month), static_cast<int>(day), true});
+    const auto take = [&](const std::vector<Played>& from, size_t sample, std::vector<Played>& into) {
+        const size_t count = all ? from.size() : std::min(from.size(), sample * SHARDS);
+        for (size_t i = shard; i < count; i += SHARDS) into.push_back(from[i * from.size() / count]);
+    };
+    std::vector<Played> chosen;
+    take(levels, SAMPLE_LEVELS, chosen);
+    take(daily, SAMPLE_DAILY, chosen);
+    return chosen;
+}
+
+class BotLongRun : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+// Every package level and every daily level with LUMORA_BOT_LEVELS=all, else an even sample of both:
+// each opened as a launch with that level saved, and played to its clear or fail popup.
+TEST_P(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
     const char* asked = std::getenv("LUMORA_BOT_LEVELS");
     const bool all = asked && std::string(asked) == "all";
     const auto wallStart = std::chrono::steady_clock::now();
@@ -293,20 +329,7 @@ TEST(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
     Bot bot(test);
     bot.Boot();
     ASSERT_TRUE(bot.WaitUntil([] { return DataContainer::Root() != nullptr; }, 10));
-    struct Played {
-        int pack, level;
-        bool daily;
-    };
-    std::vector<Played> levels;
-    const Data::DataRoot& root = *DataContainer::Root();
-    for (size_t pack = 0; pack < root.packages.size(); ++pack)
-        for (size_t level = 0; level < (all ? root.packages[pack].levels.size() : 1); ++level)
-            levels.push_back({static_cast<int>(pack), static_cast<int>(level), false});
-    if (all) {
-        for (size_t month = 0; month < root.dailyPacks.size(); ++month)
-            for (size_t day = 0; day < root.dailyPacks[month].levels.size(); ++day)
-                levels.push_back({static_cast<int>(month), static_cast<int>(day), true});
-    }
+    const std::vector<Played> levels = LevelsToPlay(*DataContainer::Root(), all, GetParam());
 
     std::map<Ending, int> counts;
     for (const Played& played : levels) {
@@ -323,15 +346,19 @@ TEST(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
         }
         ASSERT_TRUE(bot.WaitForBoard(20)) << "the level does not reach a board";
         EXPECT_EQ(Level(), fmt::format("{} {}", played.pack, played.level));
+        EXPECT_EQ(PlaySceneHandler::Instance()->IsDailyGame(), played.daily);
         const Ending ending = bot.PlayToEnd();
         ++counts[ending];
         EXPECT_TRUE(ending == Ending::Cleared || ending == Ending::Failed)
             << what << ": " << Bot::Describe(ending) << "; " << bot.Situation();
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto daily = std::count_if(levels.begin(), levels.end(), [](const Played& p) { return p.daily; });
     fmt::print(
-        "bot: {} levels, {} cleared, {} failed, {} otherwise; {:.0f} s on the stepped clock, {:.1f} s "
-        "on the wall\n",
-        levels.size(), counts[Ending::Cleared], counts[Ending::Failed],
+        "bot: shard {} of {}: {} levels ({} daily), {} cleared, {} failed, {} otherwise; {:.0f} s on the stepped "
+        "clock, {:.1f} s on the wall\n",
+        GetParam() + 1, SHARDS, levels.size(), daily, counts[Ending::Cleared], counts[Ending::Failed],
         levels.size() - counts[Ending::Cleared] - counts[Ending::Failed], bot.Seconds(), wall);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, BotLongRun, ::testing::Range(0, SHARDS));

@@ -198,7 +198,7 @@ const std::vector<Route> ROUTES = {
 
 TEST(BotWalk, EveryMenuScreenAndPopupIsReachedByPressesAndLeftByButtonsAndTheBackKey) {
     std::vector<std::string> errors;
-    engine::Log::SetHandler([&errors](engine::LogLevel level, std::string_view line) {
+    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     TestWorld test;
@@ -300,6 +300,6 @@ TEST(BotWalk, EveryMenuScreenAndPopupIsReachedByPressesAndLeftByButtonsAndTheBac
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_TRUE(opened[0].rfind("file://", 0) == 0 && opened[0].find("Pages/Terms.html") != std::string::npos);
     EXPECT_TRUE(opened[1].rfind("file://", 0) == 0 && opened[1].find("Pages/Privacy.html") != std::string::npos);
-    engine::Log::SetHandler(nullptr);
+    engine::Log::SetWatcher(nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
