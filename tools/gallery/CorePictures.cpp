@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "ui/layout/WideBackdrop.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void Backdrop(engine::World& world, engine::Object& parent) {
     auto& background = world.CreateObject("bg", &parent).Add<engine::SpriteRenderer>();
     background.SetSprite("Background0/bg");
     background.SetNativeSize(UNITS_PER_PIXEL * 1.35f);
+    background.GetObject().Add<WideBackdrop>();
     const char* faces[] = {"tile_1", "tile_12", "tile_23", "tile_31", "tile_35", "tile_40"};
     for (int i = 0; i < 6; ++i) {
         engine::Object& tile = world.CreateObject("tile", &parent);

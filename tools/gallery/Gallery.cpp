@@ -1,6 +1,7 @@
 // lumora-gallery DIR [WxH] [NAME...]   writes DIR/<name>.png for every registered picture (or the named
 //                                      ones), drawn by the engine offscreen at WxH (default 1080x1920)
 // lumora-gallery --show NAME [WxH]     opens the picture's scene in a window and runs it until closed
+// lumora-gallery --help                the usage and every picture's name
 #include "Gallery.h"
 
 #include "engine/app/App.h"
@@ -34,7 +35,8 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 constexpr const char* USAGE =
     "usage: lumora-gallery DIR [WxH] [NAME...]\n"
-    "       lumora-gallery --show NAME [WxH]\n";
+    "       lumora-gallery --show NAME [WxH]\n"
+    "       lumora-gallery --help\n";
 
 std::optional<glm::ivec2> ParseSize(const std::string& text) {
     int width = 0, height = 0;
@@ -119,6 +121,12 @@ int main(int argc, char** argv) {
     if (arguments.empty()) {
         std::fputs(USAGE, stderr);
         return 64;
+    }
+    // Asking for help lists the pictures rather than drawing them all into a folder of that name.
+    if (arguments[0] == "--help" || arguments[0] == "-h") {
+        std::fputs(USAGE, stdout);
+        for (const auto& picture : pictures) std::printf("%s\n", picture.name.c_str());
+        return 0;
     }
     if (arguments[0] == "--show") {
         const gallery::Picture* picture = arguments.size() > 1 ? FindPicture(arguments[1]) : nullptr;

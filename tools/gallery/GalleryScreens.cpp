@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "ui/layout/WideBackdrop.h"
 
 #include <string>
 
@@ -48,6 +49,7 @@ engine::Object& PlaySceneBehind(engine::World& world, int rows) {
     background.SetSprite("Background0/bg");
     background.SetNativeSize(UNITS_PER_PIXEL);
     background.GetObject().SetLocalPosition({0, 0, 5});
+    background.GetObject().Add<WideBackdrop>().SetCamera(&camera);
     // The rows sit a little above the middle, where a popup leaves them in view.
     const float top = TOP_BASE + TOP_PER_ROW * rows;
     for (int n = 0; n < rows * ROW_TILES; ++n) {

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
+#include "ui/layout/WideBackdrop.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tweens.h"
 #include "ui/kit/anim/AnimationHelper.h"
@@ -47,6 +48,7 @@ engine::Camera& Stage(World& world, int background = 1) {
     auto& picture = back.Add<SpriteRenderer>();
     picture.SetSprite("Background" + std::to_string(background) + "/bg");
     picture.SetNativeSize(UNITS_PER_PIXEL * 1.35f);
+    back.Add<WideBackdrop>().SetCamera(&camera);
     return camera;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "ui/layout/WideBackdrop.h"
 #include "play/board_view/UIController.h"
 #include "play/hud/MissionItem.h"
 #include "play/tiles/TileUI.h"
@@ -62,6 +63,7 @@ void BuildBoardPicture(World& world, int pack, int level, bool selectAndHint = t
     background.SetSprite("Background0/bg");
     background.SetNativeSize(UNITS_PER_PIXEL);
     background.GetObject().SetLocalPosition({0, 0, 50});
+    background.GetObject().Add<WideBackdrop>().SetCamera(&camera);
     RegisterHudTemplates();
     UIController& board = BuildTileBoard(play, camera);
     Korvane::Scene::ChangeTo("PlayScene");

@@ -319,10 +319,10 @@ def pond(s):
         for k in range(3):
             s.add(f'<ellipse cx="{x}" cy="{y}" rx="{r + k * 55}" ry="{(r + k * 55) * 0.55}" fill="none" '
                   f'stroke="#ffffff" stroke-width="6" opacity="{0.28 - k * 0.08:.2f}"/>')
-    # koi gliding near the edges
+    # koi gliding near the edges; the low one keeps to the right of the buttons centred near the bottom
     koi(s, 380, 1080, 230, -70, "#ff7a2a", "#ffffff")
     koi(s, 1290, 820, 200, 115, "#ffffff", "#ff5a2a")
-    koi(s, 1180, 1880, 210, -150, "#ffa21a", "#d8381a")
+    koi(s, 1240, 1890, 190, -60, "#ffa21a", "#d8381a")
     # mossy stones at the bottom corners
     for x, y, rx, ry, colour in ((-20, 2280, 260, 160, "#8d9a94"), (140, 2360, 200, 120, "#a7b2aa"),
                                  (1640, 2250, 260, 180, "#8d9a94"), (1470, 2370, 200, 110, "#b3bcb3")):

@@ -37,6 +37,11 @@ void Canvas::SetMatch(float value) {
     Fit();
 }
 
+void Canvas::SetWithinScreen(bool value) {
+    withinScreen = value;
+    Fit();
+}
+
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
     const Camera* through = camera.Get();
     if (!through) return {0, 0};
@@ -48,15 +53,19 @@ glm::vec2 Canvas::ScreenToCanvas(glm::vec2 pixel) const {
 void Canvas::Fit() {
     Camera* through = camera.Get();
     if (!through) return;
-    fittedVersion = GetWorld().Service<Screen>().Version();
-    const glm::vec2 pixels = through->PixelSize();
+    const Screen& screen = GetWorld().Service<Screen>();
+    fittedVersion = screen.Version();
+    const glm::vec2 seen = through->PixelSize();
     const glm::vec2 visible = through->VisibleSize();
-    if (pixels.x <= 0 || pixels.y <= 0 || reference.x <= 0 || reference.y <= 0) return;
+    // The screen lies centred in the window, as the camera's view does.
+    const glm::vec2 pixels =
+        withinScreen && through->FillsWindow() ? glm::min(seen, glm::vec2(screen.Width(), screen.Height())) : seen;
+    if (pixels.x <= 0 || pixels.y <= 0 || seen.y <= 0 || reference.x <= 0 || reference.y <= 0) return;
     const float byWidth = std::log2(pixels.x / reference.x);
     const float byHeight = std::log2(pixels.y / reference.y);
     scaleFactor = std::exp2(byWidth + (byHeight - byWidth) * match);
     size = pixels / scaleFactor;
-    const float unit = scaleFactor * visible.y / pixels.y;  // world units per canvas unit
+    const float unit = scaleFactor * visible.y / seen.y;  // world units per canvas unit
     Object& object = GetObject();
     object.SetLocalScale({unit, unit, unit});
     const glm::vec3 at = through->GetObject().WorldPosition();

@@ -3,7 +3,8 @@
 // blend of the two (match 0 = width, 1 = height, blended in log space), so that a canvas unit is
 // ScaleFactor() screen pixels. The canvas's RectTransform gets the resulting size, its object the scale
 // (1/96 world unit per canvas unit on the design screen) and the camera's position. It fits again when
-// the screen's version changes.
+// the screen's version changes. A canvas kept within the screen lays out on the portrait screen even when
+// its camera fills a wider window, so that what is anchored to its edges stays beside the layout.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ public:
     void SetReferenceResolution(glm::vec2 value);
     float Match() const { return match; }
     void SetMatch(float value);
+    bool WithinScreen() const { return withinScreen; }
+    void SetWithinScreen(bool value);
 
     // Screen pixels per canvas unit, and the canvas's size in canvas units.
     float ScaleFactor() const { return scaleFactor; }
@@ -43,6 +46,7 @@ private:
     Handle<Camera> camera;
     glm::vec2 reference{1080, 1920};
     float match = MATCH_WIDTH;
+    bool withinScreen = false;
     float scaleFactor = 1;
     glm::vec2 size{1080, 1920};
     int fittedVersion = -1;

@@ -18,6 +18,7 @@
 #include "ui/anim/IconAnimations.h"
 #include "ui/buttons/TouchItem.h"
 #include "ui/layout/CanvasFit.h"
+#include "ui/layout/WideBackdrop.h"
 #include "ui/skin/PopupFrame.h"
 #include "ui/skin/Skin.h"
 
@@ -258,6 +259,7 @@ void BuildDailyScene(engine::Object& gameSceneRoot) {
     sprite.SetSprite(BACKGROUND);
     sprite.SetSize(BACKGROUND_PIXELS / engine::Camera::PIXELS_PER_UNIT);
     picture.SetLocalPosition({0, 0, BACKGROUND_Z});
+    picture.Add<WideBackdrop>().SetCamera(&camera);
     Object& canvasObject = world.CreateObject("Canvas", &root);
     canvasObject.Add<engine::Canvas>().SetCamera(&camera);
     canvasObject.Add<CanvasFit>();

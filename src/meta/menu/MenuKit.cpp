@@ -12,6 +12,7 @@
 #include "engine/canvas/Widgets.h"
 #include "ui/buttons/TouchItem.h"
 #include "ui/layout/CanvasFit.h"
+#include "ui/layout/WideBackdrop.h"
 #include "ui/messages/Toast.h"
 #include "ui/skin/PressLook.h"
 #include "ui/sound/SoundHelper.h"
@@ -48,6 +49,7 @@ ScreenParts MakeScreen(engine::Object& gameSceneRoot, const std::string& name, c
     sprite.SetSprite(background);
     sprite.SetSize(BACKGROUND_PIXELS * UNITS_PER_PIXEL);
     picture.SetLocalPosition({0, 0, BACKGROUND_Z});
+    picture.Add<WideBackdrop>().SetCamera(&camera);
     engine::Object& canvasObject = world.CreateObject("Canvas", &root);
     canvasObject.Add<engine::Canvas>().SetCamera(&camera);
     canvasObject.Add<CanvasFit>();

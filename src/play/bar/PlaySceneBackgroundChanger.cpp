@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "ui/layout/WideBackdrop.h"
 
 #include <string>
 
@@ -40,5 +41,6 @@ void PlaySceneBackgroundChanger::SetBg(int themeId) {
     auto& image = picture.Add<engine::SpriteRenderer>();
     image.SetSprite("Background" + std::to_string(themeId) + "/bg");
     image.SetSize(glm::vec2(BACKGROUND_WIDTH, BACKGROUND_HEIGHT) / engine::Camera::PIXELS_PER_UNIT);
+    picture.Add<WideBackdrop>();
     shownTheme = themeId;
 }

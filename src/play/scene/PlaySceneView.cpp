@@ -220,7 +220,8 @@ PlaySceneView BuildPlayScene(engine::Object& gameSceneRoot) {
     // The scenery, which also takes the taps that miss every tile and control.
     engine::Object& background = world.CreateObject("Background", &root);
     engine::Camera& backCamera = MakeCamera(root, "bgCam", BACKGROUND_DEPTH, background);
-    backCamera.SetMode(engine::ScaleMode::Fill);
+    // The scenery keeps the size of the portrait layout; the bands of a wider window get a dimmed copy of it.
+    backCamera.SetMode(engine::ScaleMode::FitVisible);
     backCamera.SetFillsWindow(true);
     backCamera.SetClear(true, engine::Rgba8(36, 78, 48));
     engine::Object& scenery = world.CreateObject("Scenery", &background);

@@ -15,7 +15,11 @@ void CanvasFit::Fit() {
     if (!canvas) return;
     fittedVersion = GetWorld().Service<engine::Screen>().Version();
     const engine::Camera* camera = canvas->GetCamera();
-    const glm::vec2 pixels = camera ? camera->PixelSize() : glm::vec2(0);
+    if (!camera) return;
+    const auto& screen = GetWorld().Service<engine::Screen>();
+    glm::vec2 pixels = camera->PixelSize();
+    if (camera->FillsWindow()) pixels = glm::min(pixels, glm::vec2(screen.Width(), screen.Height()));
     if (pixels.x <= 0 || pixels.y <= 0) return;
+    if (!canvas->WithinScreen()) canvas->SetWithinScreen(true);
     canvas->SetMatch(pixels.x / pixels.y > DESIGN_ASPECT ? engine::Canvas::MATCH_HEIGHT : engine::Canvas::MATCH_WIDTH);
 }

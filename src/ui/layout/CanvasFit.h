@@ -1,6 +1,7 @@
 // Keeps a canvas whole on any window: on shapes at least as tall as the design (9:16 and taller) the
 // canvas matches the width, on wider ones its height, so that the 1080 x 1920 layout always fits and
-// stays centred. It fits again whenever the screen changes.
+// stays centred. The canvas keeps within the portrait screen when its camera fills a wider window. It fits
+// again whenever the screen changes.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -149,9 +149,8 @@ View& View::Icon(const std::string& name, const std::string& sprite, glm::vec2 s
     return *this;
 }
 
-engine::Object& View::MakeButton(engine::Object& holder, const ButtonSetup& button, glm::vec2 size) {
+engine::Object& View::MakeButton(engine::Object& holder, const ButtonSetup& button, glm::vec2 size, float widest) {
     auto image = engine::MakeImage(holder, button.name, skin::ButtonSprite(button.colour), engine::SpriteKind::Sliced);
-    Centre(image.rect, size);
     auto& item = image.object.Add<TouchItem>();
     image.object.Add<PressLook>(skin::ButtonSprite(button.colour), skin::ButtonSprite(button.colour, true));
     TapGuard check = guard;
@@ -167,6 +166,9 @@ engine::Object& View::MakeButton(engine::Object& holder, const ButtonSetup& butt
     skin::StyleText(label.text, skin::TEXT_BUTTON, skin::WHITE, skin::ButtonOutline(button.colour));
     label.text.SetWrap(false);
     const float iconWidth = button.icon.empty() ? 0 : skin::BUTTON_ICON + skin::SPACE_S;
+    const float wanted = label.text.PreferredSize().x + iconWidth + 2 * skin::SPACE_L;
+    if (wanted > size.x && widest > size.x) size.x = std::min(widest, wanted);
+    Centre(image.rect, size);
     const float room = size.x - 2 * skin::SPACE_M - iconWidth;
     const float textWidth = std::min(room, std::max(label.text.PreferredSize().x, 1.f));
     label.text.SetBestFit(true, skin::TEXT_SMALL);
@@ -187,7 +189,7 @@ View& View::Button(const std::string& name, const std::string& label, std::funct
     const glm::vec2 size{std::min(skin::BUTTON_WIDTH + (icon.empty() ? 0 : skin::BUTTON_ICON), ContentWidth()),
                          skin::BUTTON_HEIGHT};
     engine::RectTransform& slot = Place(name + "Slot", size);
-    last = &MakeButton(slot.GetObject(), {name, label, std::move(onClick), colour, icon}, size);
+    last = &MakeButton(slot.GetObject(), {name, label, std::move(onClick), colour, icon}, size, ContentWidth());
     return *this;
 }
 

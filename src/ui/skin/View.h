@@ -78,7 +78,8 @@ public:
 private:
     engine::Object& Container() const;
     engine::RectTransform& Place(const std::string& name, glm::vec2 size);
-    engine::Object& MakeButton(engine::Object& parent, const ButtonSetup& button, glm::vec2 size);
+    // A button grows up to `widest` to keep its label at full size with a margin each side.
+    engine::Object& MakeButton(engine::Object& parent, const ButtonSetup& button, glm::vec2 size, float widest = 0);
     void Grow();
 
     engine::ObjectRef parent;

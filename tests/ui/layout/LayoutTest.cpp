@@ -3,10 +3,14 @@
 #include "ui/UiServices.h"
 #include "ui/common/CommonFunc.h"
 #include "ui/layout/BannerAnchor.h"
+#include "ui/layout/CanvasFit.h"
 #include "ui/layout/FitReso.h"
+#include "ui/layout/WideBackdrop.h"
 #include "ui/tools/FontTool.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Sprite.h"
 #include "engine/device/Screen.h"
 
 #include <tuple>
@@ -141,4 +145,48 @@ TEST(EdgeAnchors, APortraitLayoutKeepsItsEdgeOnANarrowerScreen) {
     EXPECT_FLOAT_EQ(fitted.OrthographicSize(), 10);
     Alpha::CameraExt::FitOrthgraphicSizeToWorld(fitted, {20, 12});
     EXPECT_FLOAT_EQ(fitted.OrthographicSize(), 10);
+}
+
+// A screen whose camera fills the window: its canvas keeps to the portrait screen, and the scenery gets a
+// dimmed copy behind it only where the window shows more than the picture covers.
+TEST(WideWindows, TheCanvasKeepsToThePortraitScreenAndTheBandsGetScenery) {
+    testing_support::TestWorld test;
+    engine::World& world = test.World();
+    auto& camera = world.CreateObject("cam").Add<engine::Camera>();
+    camera.SetMode(engine::ScaleMode::FitVisible);
+    camera.SetFillsWindow(true);
+    engine::Object& picture = world.CreateObject("Background");
+    auto& scenery = picture.Add<engine::SpriteRenderer>();
+    scenery.SetSprite("Background0/bg");
+    const glm::vec2 sceneryUnits{1620 / 96.f, 2340 / 96.f};
+    scenery.SetSize(sceneryUnits);
+    auto& backdrop = picture.Add<WideBackdrop>();
+    backdrop.SetCamera(&camera);
+    engine::Object& canvasObject = world.CreateObject("Canvas");
+    auto& canvas = canvasObject.Add<engine::Canvas>();
+    canvas.SetCamera(&camera);
+    canvasObject.Add<CanvasFit>();
+    const struct {
+        int width, height;
+        glm::vec2 canvasSize;
+        bool copied;
+    } cases[] = {
+        {1080, 1920, {1080, 1920}, false}, {1080, 2340, {1080, 2340}, false}, {1536, 2048, {1440, 1920}, false},
+        {1920, 1080, {1440, 1920}, true},  {2560, 1080, {1440, 1920}, true},
+    };
+    for (const auto& each : cases) {
+        world.Service<engine::Screen>().SetWindowSize(each.width, each.height);
+        test.Frames(1);
+        EXPECT_NEAR(canvas.Size().x, each.canvasSize.x, 0.5f) << each.width << "x" << each.height;
+        EXPECT_NEAR(canvas.Size().y, each.canvasSize.y, 0.5f) << each.width << "x" << each.height;
+        const engine::SpriteRenderer* copy = backdrop.Copy();
+        ASSERT_EQ(copy != nullptr, each.copied) << each.width << "x" << each.height;
+        if (!copy) continue;
+        const glm::vec2 view = camera.VisibleSize();
+        EXPECT_GE(copy->Size().x, view.x - 1e-3f);
+        EXPECT_GE(copy->Size().y, view.y - 1e-3f);
+        EXPECT_NEAR(copy->Size().x / copy->Size().y, sceneryUnits.x / sceneryUnits.y, 1e-4f);
+        EXPECT_EQ(copy->SpriteName(), scenery.SpriteName());
+        EXPECT_GT(copy->GetObject().WorldPosition().z, picture.WorldPosition().z);  // behind the picture
+    }
 }
