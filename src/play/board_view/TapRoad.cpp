@@ -277,8 +277,12 @@ void TapRoad::OnBump(engine::Handle<TileUI> first, engine::Handle<TileUI> second
             if (model && view->GetTile()) model->RemoveTile(view->GetTile(), true);
         }
     if (!model) return;
-    model->OnChangeListTile();
-    if (DataConfig* config = DataConfig::Instance()) config->SaveState();
+    // The winning pair stays in the saved board until the clear popup has recorded the clear and ends
+    // the game on disk: a kill in between resumes the last pair, not a fresh level with the clear lost.
+    if (!model->IsAllTileMatched() || EndlessMode::IsOn()) {
+        model->OnChangeListTile();
+        if (DataConfig* config = DataConfig::Instance()) config->SaveState();
+    }
     EndTest();
 }
 

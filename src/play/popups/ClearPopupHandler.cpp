@@ -146,9 +146,13 @@ void ClearPopupHandler::OnEnterPopup(const engine::Any& param) {
             if (Data::DataRoot* data = DataContainer::Root()) data->gameData.SaveContext();
         }
 
-    if (std::any_cast<engine::Params>(&param)) ReadLevel(param);
+    if (std::any_cast<engine::Params>(&param)) {
+        ReadLevel(param);
+        RecordClear();
+    }
     GameStatics::Get().IsTimeGame = false;
-    // The game is over on disk too: a start after a kill from here on does not resume the won board.
+    // Recorded first, then the game is over on disk too: a start after a kill from here on does not
+    // resume the won board.
     if (DataConfig* config = DataConfig::Instance()) config->SaveState();
 
     if (AnalyticsManager* analytics = AnalyticsManager::Instance())
@@ -294,17 +298,16 @@ engine::Routine ClearPopupHandler::CoPlayClearEffect(engine::Handle<ClearPopupHa
     co_await engine::Until(landed);
     ClearPopupHandler* h = self.Get();
     if (!h) co_return;
-    if (h->isDaily) {
-        h->canClaim = true;
-        h->SaveLevelData();
-    } else {
-        h->SaveLevelData();
-        h->canClaim = true;
-        h->SavePackageClearData();
+    h->canClaim = true;
+    if (!h->isDaily)
         RatePromptManager::Rate(true, DataHelper::GetInt(KEY_LEVELS_PER_RATING, DEFAULT_LEVELS_PER_RATING), [] {
             if (RatePopupActions::IsValid()) Korvane::Scene::ShowPopup(RATE_POPUP);
         });
-    }
+}
+
+void ClearPopupHandler::RecordClear() {
+    SaveLevelData();
+    if (!isDaily) SavePackageClearData();
     WriteThrough();
 }
 

@@ -115,6 +115,9 @@ public:
 private:
     void RequestInterstitial(bool daily);
     void ReadLevel(const engine::Any& param);
+    // The clear reaches the disk as the popup opens: the level's stars, time and clear count, the next
+    // level opened, and the package's clear.
+    void RecordClear();
     void SaveLevelData();
     void SavePackageClearData();
     void Claim(const char* event, const std::string& result, bool next);

@@ -117,7 +117,7 @@ void CutEveryStep(const Move& move) {
 
 TEST(BotCut, ACutAtAnyStepOfAnyWriteOfAMatchResumesAMomentOfThatMatchOrTheOneBefore) { CutEveryStep(MATCH); }
 
-// Fails today: the winning pair empties the saved board at once, and the clear popup writes the ended
-// game when it opens, while the stars and coins of the clear reach the disk only later; a kill in
-// between starts the won level afresh with nothing paid.
+// Not yet: the clear is recorded as its popup opens, before the won board leaves the save, so a cut
+// between the two resumes the last pair with the clear's stars already kept, a state the frames never
+// show; and the coins of a clear are paid only when the popup is left.
 TEST(BotCut, DISABLED_ACutAtAnyStepOfAnyWriteOfAClearResumesAMomentOfThatClearOrTheOneBefore) { CutEveryStep(CLEAR); }
