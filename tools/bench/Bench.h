@@ -8,7 +8,8 @@
 //                              folder (a first run); median of a few runs                               (150)
 //   largest_level_tiles        tiles of the largest level of the content, the one the next figures play
 //   draw_calls                 draw calls of that level's board with its HUD, settled                   (20)
-//   idle_presents_per_s        frames presented a second on that board with its clock running and no input (4)
+//   idle_presents_per_s        frames presented a second on that board with its clock running and no input,
+//                              once the combo dial of the last match has run down (4)
 //   frame_median_ms,           one frame's update, saving and draw list (no rasteriser) while the bot
 //   frame_p99_ms               matches that level to its end                                     (0.5, 2)
 //   endless_rss_mb_50,         resident memory after 50 and after 2,000 pairs of the endless mode, its clock

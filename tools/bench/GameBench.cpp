@@ -15,6 +15,7 @@
 #include "engine/storage/Files.h"
 #include "play/board_view/EndlessMode.h"
 #include "play/board_view/UIController.h"
+#include "play/hud/ComboTimer.h"
 #include "play/scene/PlaySceneHandler.h"
 #include "play/tiles/TileUI.h"
 
@@ -36,6 +37,7 @@ constexpr int STARTUPS = 5;
 constexpr double BOOT_SECONDS = 20;
 constexpr double SETTLE_SECONDS = 3;
 constexpr double IDLE_SECONDS = 5;
+constexpr double COMBO_SECONDS_AT_MOST = 40;
 constexpr int ENDLESS_EARLY = 50;
 constexpr int ENDLESS_LATE = 2000;
 // Frame times are taken over the pairs just before each mark.
@@ -156,9 +158,17 @@ void MeasureLargestLevel(bench::Report& report) {
     bot.WaitUntil([] { return false; }, SETTLE_SECONDS);
     report.Add("draw_calls", renderer.GetStats().drawCalls);
 
-    // The first pair starts the clock; then the board is left alone.
+    // The first pair starts the clock; then the board is left alone. A player thinking has let the combo
+    // dial run down: its draining is the answer to the last match, so the count starts once it is empty.
     if (!bot.MatchPair()) return;
     bot.WaitUntil([] { return false; }, SETTLE_SECONDS);
+    bot.WaitUntil(
+        [&test] {
+            const engine::Object* dial = test.World().FindObject("ComboTimer");
+            const ComboTimer* combo = dial ? dial->Get<ComboTimer>() : nullptr;
+            return !combo || combo->Ratio() <= 0;
+        },
+        COMBO_SECONDS_AT_MOST);
     const long before = renderer.GetStats().presents;
     bot.WaitUntil([] { return false; }, IDLE_SECONDS);
     report.Add("idle_presents_per_s", static_cast<double>(renderer.GetStats().presents - before) / IDLE_SECONDS);
