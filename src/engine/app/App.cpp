@@ -193,6 +193,7 @@ void App::SetIcon() {
 }
 
 void App::Handle(const SDL_Event& event) {
+    lastInput = std::chrono::steady_clock::now();
     Input& input = world->Service<Input>();
     input.SetPixelsPerPoint(world->Service<AppWindow>().PixelsPerPoint());
     input.HandleEvent(event);
@@ -236,19 +237,30 @@ bool App::Pump() {
 int App::Run() {
     using Seconds = std::chrono::duration<double>;
     auto next = std::chrono::steady_clock::now();
+    bool quiet = false;
     while (true) {
-        const int rate = world->GetTime().TargetFrameRate();
-        const Seconds frame(1.0 / (rate > 0 ? rate : DEFAULT_FRAME_RATE));
-        // Sleep in the event wait until the next frame is due; events wake it early and are handled at once.
+        // Sleep in the event wait until the next frame is due; events wake it early and are handled at once,
+        // and in a quiet spell the first one runs the next frame at once.
         for (auto now = std::chrono::steady_clock::now(); now < next && !stopSignal && !closing;
              now = std::chrono::steady_clock::now()) {
             const int waitMs = std::max(1, static_cast<int>(std::ceil(Seconds(next - now).count() * 1000)));
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
+            if (SDL_WaitEventTimeout(&event, waitMs)) {
+                Handle(event);
+                if (quiet) break;
+            }
         }
         if (!Pump()) break;
         const auto now = std::chrono::steady_clock::now();
-        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
+        if (const long presents = world->Service<Renderer>().GetStats().presents; presents != presentsSeen) {
+            presentsSeen = presents;
+            lastShown = now;
+        }
+        quiet =
+            Seconds(now - lastInput).count() > QUIET_SECONDS && Seconds(now - lastShown).count() > QUIET_SHOWN_SECONDS;
+        const int rate = quiet ? QUIET_FRAME_RATE : world->GetTime().TargetFrameRate();
+        const Seconds frame(1.0 / (rate > 0 ? rate : DEFAULT_FRAME_RATE));
+        next = std::min(next, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
         // After a stall, start counting again rather than running frames back to back.
         if (next < now) next = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
     }

@@ -17,6 +17,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -58,6 +59,13 @@ struct AppConfig {
 class App {
 public:
     static constexpr int DEFAULT_FRAME_RATE = 60;
+    // With no input for QUIET_SECONDS and nothing new shown for QUIET_SHOWN_SECONDS, frames come at
+    // QUIET_FRAME_RATE, so that a player thinking costs the machine little (a clock that changes once a
+    // second leaves most of each second quiet, a running animation none); input or a changed frame
+    // brings the full rate back.
+    static constexpr int QUIET_FRAME_RATE = 15;
+    static constexpr double QUIET_SECONDS = 1;
+    static constexpr double QUIET_SHOWN_SECONDS = 0.25;
     static constexpr float PORTRAIT_ASPECT = 9.0f / 16.0f;
 
     explicit App(AppConfig config);
@@ -95,6 +103,10 @@ private:
     SDL_Renderer* display = nullptr;
     bool sdlStarted = false;
     bool closing = false;
+    // The last input, the last changed frame, and the count of presented frames then.
+    std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastShown = lastInput;
+    long presentsSeen = -1;
     bool quitSent = false;
     // One copy of the game per writable folder.
     std::optional<InstanceLock> instanceLock;

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -142,6 +143,45 @@ TEST_F(AppTest, ClosingTheWindowEndsTheLoopAndUnchangedFramesAreNotPresented) {
     EXPECT_EQ(probe.journal.back(), "quit");
     // The first frame, and the ones after the window came back, are all that were presented.
     EXPECT_LE(world.Service<Renderer>().GetStats().presents, 4);
+}
+
+// Counts frames by the wall clock and ends the loop after a while; it draws nothing.
+class FrameClock : public Component {
+public:
+    using Clock = std::chrono::steady_clock;
+    void Update() override {
+        const double at = std::chrono::duration<double>(Clock::now() - start).count();
+        times.push_back(at);
+        if (at >= endAt && !ended) {
+            ended = true;
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            SDL_PushEvent(&event);
+        }
+    }
+    int FramesBetween(double from, double to) const {
+        return static_cast<int>(
+            std::count_if(times.begin(), times.end(), [&](double t) { return t >= from && t < to; }));
+    }
+
+    Clock::time_point start = Clock::now();
+    double endAt = 0;
+    bool ended = false;
+    std::vector<double> times;
+};
+
+// With nothing new on screen and no input, the loop slows down after a second. (Only an upper bound on
+// the frames: a busy machine makes fewer, never more.)
+TEST_F(AppTest, AQuietSpellSlowsTheFrames) {
+    App app(Config());
+    ASSERT_FALSE(app.Open().has_value());
+    auto& clock = app.GetWorld().CreateObject("clock").Add<FrameClock>();
+    clock.endAt = App::QUIET_SECONDS + 1.0;
+    EXPECT_EQ(app.Run(), 0);
+    // Full rate would be 36 frames in the 0.6 s window; the quiet rate about 9.
+    const double from = App::QUIET_SECONDS + 0.2, to = App::QUIET_SECONDS + 0.8;
+    EXPECT_LE(clock.FramesBetween(from, to), 0.6 * App::QUIET_FRAME_RATE + 3);
+    EXPECT_GT(clock.FramesBetween(0, from), clock.FramesBetween(from, to));
 }
 
 TEST_F(AppTest, WithoutASizeTheWindowIsTheLargestPortraitThatFits) {
