@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ std::string Lower(std::string text) {
 AppPool::AppPool() {
     auto& content = engine::World::Current().Service<engine::Content>();
     if (auto text = content.TryReadText(POOL_SETTINGS_ASSET_NAME)) {
-        const auto settings = nlohmann::json::parse(*text, nullptr, false);
+        const auto settings = engine::ParseJson(*text);
         if (settings.is_object()) {
             templatePath = settings.value("templatePath", "");
             if (settings.contains("templates") && settings["templates"].is_array())

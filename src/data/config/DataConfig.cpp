@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 #include <fmt/format.h>
 
@@ -404,7 +405,7 @@ std::string DataConfig::GetLocalPath() { return FileHelper::GetWritablePath(SAVE
         return *_save;
     }
     const std::string text = StripByteOrderMark(*bytes);
-    const Json parsed = text.empty() ? Json() : Json::parse(text, nullptr, false);
+    const Json parsed = text.empty() ? Json() : engine::ParseJson<Json>(text);
     if (parsed.is_null()) {
         _save.emplace();
         SaveState();

@@ -10,6 +10,7 @@
 
 #include "data/storage/DataHelper.h"
 #include "engine/core/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -79,7 +80,7 @@ public:
             _cntx.emplace();
             return false;
         }
-        const auto parsed = nlohmann::ordered_json::parse(stored, nullptr, false);
+        const auto parsed = engine::ParseJson<nlohmann::ordered_json>(stored);
         auto read = parsed.is_object() ? T::FromJson(parsed) : std::nullopt;
         if (!read) {
             if (!parsed.is_null())

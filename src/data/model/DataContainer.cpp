@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ Data::DataRoot* DataContainer::Root() {
     ContextPool::Reset();
     auto text = engine::World::Current().Service<engine::Content>().ReadText(ASSET);
     if (!text) return nullptr;
-    const auto parsed = Data::Json::parse(*text, nullptr, false);
+    const auto parsed = engine::ParseJson<Data::Json>(*text);
     std::string error;
     auto tree = parsed.is_discarded() ? std::nullopt : Data::DataRoot::FromJson(parsed, error);
     if (!tree) {

@@ -4,6 +4,7 @@
 #include "data/storage/FileHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 #include <chrono>
 #include <ctime>
@@ -30,7 +31,7 @@ std::optional<DataGameModel> Read(const std::string& text) {
     if (text.empty()) return std::nullopt;
     auto plain = EncryptionHelper::Decrypt(text, true);
     if (!plain) return std::nullopt;
-    const auto parsed = nlohmann::ordered_json::parse(*plain, nullptr, false);
+    const auto parsed = engine::ParseJson<nlohmann::ordered_json>(*plain);
     if (parsed.is_discarded()) return std::nullopt;
     return DataGameModel::FromJson(parsed);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ bool ReadsAsIndex(const nlohmann::json& index) {
 std::shared_ptr<const ThemeAtlas> Shipped(const std::string& atlas, int theme) {
     auto text = engine::World::Current().Service<engine::Content>().TryReadText(atlas + ".json");
     if (!text) return nullptr;
-    auto index = nlohmann::json::parse(*text, nullptr, false);
+    auto index = engine::ParseJson(*text);
     if (!ReadsAsIndex(index)) {
         engine::Log::Errorf("The atlas {} does not read", atlas);
         return nullptr;
@@ -83,7 +84,7 @@ std::shared_ptr<const ThemeAtlas> DataSprites::AtlasFrom(const ContentBundle& bu
     const auto index = bundle.Find(name + ".json");
     const auto picture = bundle.Find(name + ".png");
     if (!index || !picture || !picture->bytes->starts_with(PNG_SIGNATURE)) return nullptr;
-    auto parsed = nlohmann::json::parse(*index->bytes, nullptr, false);
+    auto parsed = engine::ParseJson(*index->bytes);
     if (!ReadsAsIndex(parsed)) return nullptr;
     auto made = std::make_shared<ThemeAtlas>();
     made->theme = theme;

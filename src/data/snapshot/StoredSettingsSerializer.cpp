@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 namespace {
 struct SerializerState {
@@ -20,7 +21,7 @@ std::optional<nlohmann::ordered_json> StoredSettingsSerializer::Unseal(std::stri
         engine::Log::Warning("A stored object is not Base64; it is ignored");
         return std::nullopt;
     }
-    auto sealed = nlohmann::ordered_json::parse(*bytes, nullptr, false);
+    auto sealed = engine::ParseJson<nlohmann::ordered_json>(*bytes);
     if (!sealed.is_object() || !sealed.contains("type") || !sealed["type"].is_string() || !sealed.contains("value"))
         return std::nullopt;
     if (sealed["type"].get<std::string>() != typeName) {

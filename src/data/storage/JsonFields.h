@@ -4,6 +4,8 @@
 // only when every field passed, so nothing half-read replaces what is held.
 #pragma once
 
+#include "engine/storage/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -52,7 +54,7 @@ inline bool Take(const Json& value, std::string& out) {
 
 // The text as a JSON object; none, with the reason, when it is not JSON or not an object.
 inline std::optional<Json> ParseObject(std::string_view text, std::string& reason) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = engine::ParseJson<Json>(text);
     if (json.is_discarded()) {
         reason = "not JSON";
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <limits>
 
@@ -30,7 +31,7 @@ ServiceSettings::ServiceSettings() {
 }
 
 void ServiceSettings::Take(const std::string& text, std::string_view source) {
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = engine::ParseJson<Json>(text);
     if (!parsed.is_object()) {
         engine::Log::Warningf("The service settings {} are not a JSON object; passed over", source);
         return;

@@ -4,6 +4,7 @@
 #include "data/storage/DataHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -165,7 +166,7 @@ bool WalletInstance::Load() {
 }
 
 void WalletInstance::loadInternal(const std::string& stored) {
-    const Json parsed = Json::parse(stored, nullptr, false);
+    const Json parsed = engine::ParseJson<Json>(stored);
     if (!parsed.is_array()) {
         engine::Log::Warning("Error loading wallet_inventory");
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <chrono>
 #include <cmath>
@@ -43,7 +44,7 @@ void Settings::Load() {
     std::optional<std::string> problem;
     Json parsed;
     if (text) {
-        parsed = Json::parse(*text, nullptr, false);
+        parsed = engine::ParseJson<Json>(*text);
         problem = Check(parsed);
     } else if (files.Exists(FILE_NAME)) {
         problem = "it cannot be opened";

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "platform/cloud/HttpCloud.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -157,7 +158,7 @@ void LocalCloud::FetchConfig(std::function<void(bool)> done) {
         std::ifstream in(folder / CONFIG_FILE, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        const auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto parsed = engine::ParseJson(text.str());
         if (in && parsed.is_object()) {
             fetched.clear();
             for (const auto& [key, value] : parsed.items())

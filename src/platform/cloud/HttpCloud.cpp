@@ -1,6 +1,7 @@
 #include "platform/cloud/HttpCloud.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +42,7 @@ void HttpCloud::FetchConfig(std::function<void(bool)> done) {
     Get(LocalCloud::CONFIG_FILE, CONFIG_LIMIT_BYTES, [this, done](std::optional<std::string> body) {
         bool ok = false;
         if (body) {
-            const auto parsed = nlohmann::json::parse(*body, nullptr, false);
+            const auto parsed = engine::ParseJson(*body);
             if (parsed.is_object()) {
                 fetched.clear();
                 for (const auto& [key, value] : parsed.items())

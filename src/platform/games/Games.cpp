@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,7 +58,7 @@ void LocalGameServices::Deliver() {
 void LocalGameServices::Load() {
     const auto text = world.Service<engine::Files>().Read(FILE_NAME);
     if (!text) return;
-    const Json json = Json::parse(*text, nullptr, false);
+    const Json json = engine::ParseJson<Json>(*text);
     // Read into scratch, and take it only when all of it reads.
     bool ok = json.is_object();
     bool readSignedIn = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -47,7 +48,7 @@ void LocalStore::Deliver() {
 void LocalStore::LoadLedger() {
     const auto text = world.Service<engine::Files>().Read(LEDGER_FILE);
     if (!text) return;
-    const auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    const auto parsed = engine::ParseJson(*text);
     if (!parsed.is_object() || !parsed.contains("owned") || !parsed["owned"].is_array()) {
         // Kept aside, so that the next purchase's ledger does not write over what was owned.
         std::string error;

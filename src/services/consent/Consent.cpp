@@ -19,6 +19,7 @@
 #include "ui/layout/CanvasFit.h"
 #include "ui/skin/View.h"
 #include "ui/sound/SoundHelper.h"
+#include "engine/storage/JsonText.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -97,7 +98,7 @@ ConsentSetting ConsentSetting::Load() {
     ConsentSetting settings;
     const auto text = engine::World::Current().Service<engine::Content>().ReadText(Consent::SETTINGS_ASSET);
     if (!text) return settings;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = engine::ParseJson(*text);
     if (!json.is_object()) {
         engine::Log::Warningf("{} is not a JSON object; consent links stay empty.", Consent::SETTINGS_ASSET);
         return settings;

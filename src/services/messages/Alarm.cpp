@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ void SaveList(const std::vector<AlarmEntry>& entries) {
 }
 
 std::optional<std::vector<AlarmEntry>> ReadList(const std::string& text) {
-    const Json list = Json::parse(text, nullptr, false);
+    const Json list = engine::ParseJson<Json>(text);
     if (!list.is_array()) return std::nullopt;
     std::vector<AlarmEntry> entries;
     for (const Json& one : list) {

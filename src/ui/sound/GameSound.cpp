@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,7 +129,7 @@ GameSound::GameSound() {
     auto& content = engine::World::Current().Service<engine::Content>();
     const auto text = content.ReadText(themeSettingsAssetName);
     if (!text) return;
-    const auto settings = nlohmann::json::parse(*text, nullptr, false);
+    const auto settings = engine::ParseJson(*text);
     if (!settings.is_object() || !settings.contains("audioClips") || !settings["audioClips"].is_array()) {
         engine::Log::Errorf("{} is not a sound bank", themeSettingsAssetName);
         return;

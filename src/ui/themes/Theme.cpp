@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +26,7 @@ struct ThemeState {
 // ---- registry ----
 
 std::optional<Theme> Theme::Parse(const std::string& json) {
-    const auto data = nlohmann::json::parse(json, nullptr, false);
+    const auto data = engine::ParseJson(json);
     if (data.is_discarded() || !data.is_object()) return std::nullopt;
     Theme theme;
     if (auto name = data.find("currentThemeName"); name != data.end() && name->is_string())
