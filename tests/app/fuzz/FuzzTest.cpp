@@ -21,6 +21,7 @@
 #include "data/profile/DataGameSave.h"
 #include "data/storage/EncryptionHelper.h"
 #include "data/storage/ServiceSettings.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Settings.h"
 #include "platform/games/Games.h"
 #include "platform/store/Store.h"
@@ -158,7 +159,7 @@ Reader ReaderOf(const std::string& name) {
             const std::string_view text = std::string_view(bytes).starts_with("\xEF\xBB\xBF")
                                               ? std::string_view(bytes).substr(3)
                                               : std::string_view(bytes);
-            if (auto read = SaveState::FromJson(Json::parse(text, nullptr, false))) {
+            if (auto read = SaveState::FromJson(engine::ParseJson<Json>(text))) {
                 EXPECT_TRUE(SaveState::FromJson(Json::parse(read->ToJson()))) << "its own write does not read";
             }
         };
@@ -196,7 +197,7 @@ Reader ReaderOf(const std::string& name) {
     if (name == "Config/Data.json")
         return [](engine::World&, const std::string& bytes) {
             std::string error;
-            Data::DataRoot::FromJson(Json::parse(bytes, nullptr, false), error);
+            Data::DataRoot::FromJson(engine::ParseJson<Json>(bytes), error);
         };
     if (name.ends_with("LangText.csv") || name == "StringTable.csv")
         return [](engine::World&, const std::string& bytes) {
