@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "play/board_view/BoardLayout.h"
 #include "play/board_view/HudLinks.h"
+#include "play/board_view/UndoTray.h"
 #include "play/board_view/UIController.h"
 #include "play/tiles/TileUI.h"
 #include "services/ads/AdManager.h"
@@ -62,6 +63,8 @@ void EndlessMode::SpawnTileRandom() {
         collected.insert(collected.end(), layerTiles.begin(), layerTiles.end());
     }
     for (const auto& tile : collected) tile->SetMatchable(board::TileUtil::IsTileMatchable(model->Tiles(), *tile));
+    // Saved layers count from the new bottom: the tray's pairs are renumbered before the board is written.
+    ui.undo->OnChangeUndoStep();
     ui.layout->InitTiles(collected, false, true);
     ui.StartRoutine(CoPlaySpawn(-(old + 1), -s.layerAdd));
     if (engine::Object* board = refs.board.Get())

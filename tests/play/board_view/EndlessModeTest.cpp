@@ -136,6 +136,28 @@ TEST_F(EndlessModeTest, AResumedRunKeepsItsScoreAndTray) {
     EXPECT_EQ(ViewsOnBoard(), onBoard);
 }
 
+// Saved layers count from the bottom, which moves down with each added level: the pairs already in the
+// tray move up with the board as the level is added, so a kill before the last pair lands resumes the run
+// instead of finding two tiles in one cell.
+TEST_F(EndlessModeTest, APairInTheTrayKeepsItsPlaceWhenALevelIsAddedUnderTheBoard) {
+    StartMade(Grid(6));
+    TapFreePair();
+    test.Advance(1.5s);
+    ASSERT_EQ(controller->State().layerAdd, 0);
+    TapFreePair();
+    const int added = controller->State().layerAdd;
+    ASSERT_GT(added, 0);
+    ASSERT_EQ(Save().undo_steps.size(), 2u);
+    for (const auto& record : Save().undo_steps) EXPECT_EQ(record.layer, added);
+    // The pair on its way to the tray comes back as it was before it was tapped.
+    const int onBoard = ViewsOnBoard();
+    KillAndRestart();
+    GameStatics::Get().IsTimeGame = true;
+    Start(MADE_PACK, MADE_LEVEL, true);
+    EXPECT_EQ(ViewsInTray(), 2);
+    EXPECT_EQ(ViewsOnBoard(), onBoard);
+}
+
 TEST_F(EndlessModeTest, WithAVideoReadyTheReviveIsOfferedOnceAGame) {
     engine::World& world = test.World();
     DataGameSave::CheckInit();
