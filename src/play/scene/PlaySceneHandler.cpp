@@ -203,9 +203,12 @@ void PlaySceneHandler::StartStep(int step, int startPack, int startLevel, bool s
             level = startLevel;
             gameEnded = false;
             UIController* board = controller.Get();
-            mahjong = std::make_unique<board::Mahjong>(pack, level, board, isDaily, sameScene, isContinue);
+            // A choice made while the level was being set up (a new game from the home menu) may have
+            // cleared the save it was to go on with: then it starts fresh.
+            const bool goesOn = isContinue && SaveIsFor(startPack, startLevel, isDaily);
+            mahjong = std::make_unique<board::Mahjong>(pack, level, board, isDaily, sameScene, goesOn);
             ::SaveState& save = config.Save();
-            const bool continued = isContinue && mahjong->CurrentLevel().Continued();
+            const bool continued = goesOn && mahjong->CurrentLevel().Continued();
             if (!continued) {
                 save.undo_steps.clear();
                 save.tileMatcheds = 0;

@@ -1,6 +1,7 @@
 #include "core/platform/Profile.h"
 #include "data/model/DataContainer.h"
 #include "data/model/DataModel.h"
+#include "engine/core/Log.h"
 #include "engine/render/Text.h"
 #include "engine/storage/Settings.h"
 #include "ui/messages/Indicator.h"
@@ -79,6 +80,27 @@ TEST_F(PlaySceneTest, TheSavedBoardGoesOnOnlyForItsOwnLevel) {
     EXPECT_TRUE(Save().undo_steps.empty());
     // From the first frame on, the save holds this game's own clock.
     EXPECT_EQ(Save().timeAmount, 0);
+    EXPECT_EQ(static_cast<int>(Save().tiles.size()), Game()->RemainTileCount());
+}
+
+// The home menu can start a new game while a saved level is still being set up: the set-up then finds the
+// save cleared, and starts that level fresh as a level with no save does.
+TEST_F(PlaySceneTest, ASaveClearedWhileItsLevelIsSetUpStartsTheLevelFresh) {
+    Open(Level(0, 2));
+    ASSERT_TRUE(TapFreePair());
+    test.Advance(1.5s);
+    std::vector<std::string> errors;
+    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Korvane::Scene::ChangeTo(PlaySceneHandler::SCENE_NAME, Level(0, 2));
+    test.Frames(2);
+    ASSERT_TRUE(Handler().IsStarting());
+    DataConfig::Instance()->ClearData();
+    WaitForBoard();
+    engine::Log::SetWatcher(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_FALSE(Game()->CurrentLevel().Continued());
     EXPECT_EQ(static_cast<int>(Save().tiles.size()), Game()->RemainTileCount());
 }
 
