@@ -29,12 +29,16 @@ void Component::SetLive(bool value) {
     }
 }
 
-RoutineId Component::StartRoutine(Routine routine) {
+RoutineId Component::StartRoutine(Routine routine) { return Launch(std::move(routine), false); }
+
+RoutineId Component::StartHoldingRoutine(Routine routine) { return Launch(std::move(routine), true); }
+
+RoutineId Component::Launch(Routine routine, bool holds) {
     if (!object->ActiveInHierarchy()) {
         Log::Warningf("A routine cannot start on {}: the object is inactive", object->Name());
         return 0;
     }
-    return GetWorld().Routines().Start(std::move(routine), object->Id(), serial);
+    return GetWorld().Routines().Start(std::move(routine), object->Id(), serial, holds);
 }
 
 void Component::StopRoutine(RoutineId id) { GetWorld().Routines().Stop(id); }

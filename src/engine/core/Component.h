@@ -39,6 +39,9 @@ public:
 
     // Routines started here stop when this component is destroyed or its object deactivated.
     RoutineId StartRoutine(Routine routine);
+    // Like StartRoutine, but the routine waits while the object is inactive and goes on once it is active
+    // again; it ends with the component.
+    RoutineId StartHoldingRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
@@ -68,6 +71,7 @@ private:
     enum Steps : uint8_t { UPDATE = 1, LATE_UPDATE = 2, FIXED_UPDATE = 4 };
 
     void SetLive(bool live);
+    RoutineId Launch(Routine routine, bool holds);
 
     Object* object = nullptr;
     Serial serial = 0;

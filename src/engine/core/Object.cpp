@@ -98,7 +98,7 @@ void Object::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    if (!now) world.scheduler.StopOwnedByObject(serial);
+    if (!now) world.scheduler.EndOwnedByInactive(serial);
     // Components may add components while they wake: walk by index.
     for (size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];

@@ -23,14 +23,15 @@ void Guarded(const char* step, F&& call) {
     }
 }
 
-bool OwnerAlive(Serial object, Serial component) {
-    if (!current) return false;
+Scheduler::Owner OwnerOf(Serial object, Serial component) {
+    if (!current) return Scheduler::Owner::Gone;
+    if (component && !current->ResolveComponent(component)) return Scheduler::Owner::Gone;
     if (object) {
-        Object* owner = current->Resolve(object);
-        if (!owner || !owner->ActiveInHierarchy()) return false;
+        const Object* owner = current->Resolve(object);
+        if (!owner) return Scheduler::Owner::Gone;
+        if (!owner->ActiveInHierarchy()) return Scheduler::Owner::Inactive;
     }
-    if (component && !current->ResolveComponent(component)) return false;
-    return true;
+    return Scheduler::Owner::Active;
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ World::World(WorldConfig config) : config(std::move(config)), scheduler(time), r
     previous = current;
     current = this;
     lastClock = this->config.clock->Seconds();
-    scheduler.SetOwnerCheck(&OwnerAlive);
+    scheduler.SetOwnerCheck(&OwnerOf);
 }
 
 World::~World() {

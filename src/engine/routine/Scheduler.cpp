@@ -42,8 +42,8 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
     Scheduler& scheduler = *promise.scheduler;
     const RoutineId parentId = promise.id;
     const auto& parentEntry = scheduler.entries.at(parentId);
-    const RoutineId childId =
-        scheduler.Launch(std::move(child), parentEntry.ownerObject, parentEntry.ownerComponent, parentId);
+    const RoutineId childId = scheduler.Launch(std::move(child), parentEntry.ownerObject, parentEntry.ownerComponent,
+                                               parentId, parentEntry.holds);
     if (scheduler.entries.at(parentId).cancelled) return true;
     if (!scheduler.IsRunning(childId)) return false;  // the child ended within its first step
     promise.wait = WaitKind::Child;
@@ -53,18 +53,18 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 
 Scheduler::~Scheduler() { StopAll(); }
 
-RoutineId Scheduler::Start(Routine routine, Serial ownerObject, Serial ownerComponent) {
-    const RoutineId id = Launch(std::move(routine), ownerObject, ownerComponent, 0);
+RoutineId Scheduler::Start(Routine routine, Serial ownerObject, Serial ownerComponent, bool holds) {
+    const RoutineId id = Launch(std::move(routine), ownerObject, ownerComponent, 0, holds);
     return IsRunning(id) ? id : 0;
 }
 
-RoutineId Scheduler::Launch(Routine routine, Serial ownerObject, Serial ownerComponent, RoutineId parent) {
+RoutineId Scheduler::Launch(Routine routine, Serial ownerObject, Serial ownerComponent, RoutineId parent, bool holds) {
     auto handle = routine.Release();
     if (!handle) return 0;
     const RoutineId id = ++lastId;
     handle.promise().scheduler = this;
     handle.promise().id = id;
-    entries.emplace(id, Entry{handle, ownerObject, ownerComponent, parent});
+    entries.emplace(id, Entry{handle, ownerObject, ownerComponent, parent, holds});
     Resume(id);
     return id;
 }
@@ -116,10 +116,10 @@ void Scheduler::Stop(RoutineId id) {
     Finish(id, true);
 }
 
-void Scheduler::StopOwned(Serial Entry::*owner, Serial serial) {
+void Scheduler::StopOwned(Serial Entry::*owner, Serial serial, bool alsoHolding) {
     std::vector<RoutineId> owned;
     for (auto& [id, entry] : entries)
-        if (entry.*owner == serial) owned.push_back(id);
+        if (entry.*owner == serial && (alsoHolding || !entry.holds)) owned.push_back(id);
     for (RoutineId id : owned) {
         auto found = entries.find(id);
         if (found == entries.end()) continue;
@@ -133,6 +133,7 @@ void Scheduler::StopOwned(Serial Entry::*owner, Serial serial) {
 
 void Scheduler::StopOwnedByObject(Serial object) { StopOwned(&Entry::ownerObject, object); }
 void Scheduler::StopOwnedByComponent(Serial component) { StopOwned(&Entry::ownerComponent, component); }
+void Scheduler::EndOwnedByInactive(Serial object) { StopOwned(&Entry::ownerObject, object, false); }
 
 void Scheduler::StopAll() {
     while (!entries.empty()) {
@@ -170,8 +171,9 @@ void Scheduler::Pass(WaitKind pass) {
         auto found = entries.find(id);
         if (found == entries.end() || found->second.running) continue;
         const Entry& entry = found->second;
-        if (ownerCheck && !ownerCheck(entry.ownerObject, entry.ownerComponent)) {
-            Finish(id, false);
+        if (const Owner owner = ownerCheck ? ownerCheck(entry.ownerObject, entry.ownerComponent) : Owner::Active;
+            owner != Owner::Active) {
+            if (owner == Owner::Gone || !entry.holds) Finish(id, false);
             continue;
         }
         bool due = false;

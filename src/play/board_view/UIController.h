@@ -96,6 +96,11 @@ public:
     UIController();
     ~UIController() override;
 
+    // The board's routines (pairs in flight, decisions waiting for them, the clock, tiles dropping in) hold
+    // while the play screen is hidden behind another one and go on when it is back: a pair tapped just
+    // before the player left still lands, and its count of tiles in flight with it.
+    engine::RoutineId StartRoutine(engine::Routine routine) { return StartHoldingRoutine(std::move(routine)); }
+
     // Scene references, filled when the scene is built.
     BoardSceneRefs scene;
     // The number of tile themes (read by the shop's theme choice).

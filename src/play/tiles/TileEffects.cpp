@@ -118,7 +118,9 @@ void BirdEffect::Init(int originImageIndex) {
     GetObject().SetLocalScale({scale, scale, 1});
 }
 
-void BirdEffect::Play(std::function<void()> callback) { StartRoutine(CoPlay(std::move(callback))); }
+// The callback lets the board count the bird out of its animations, also after the screen was left and
+// shown again meanwhile.
+void BirdEffect::Play(std::function<void()> callback) { StartHoldingRoutine(CoPlay(std::move(callback))); }
 
 engine::Routine BirdEffect::CoPlay(std::function<void()> callback) {
     if (auto* shower = particle.Get()) shower->Play();

@@ -64,6 +64,10 @@ bool Bot::BoardTakesTaps() const {
     if (!scene || scene->IsStarting() || !board || Korvane::Scene::IsPopupOpen() || Korvane::Scene::IsPopupClosing() ||
         Korvane::Scene::IsLocked())
         return false;
+    // The board of a level left for another screen stays loaded behind it.
+    const engine::Object* screen = Korvane::Scene::CurrentScene();
+    if (!screen || screen->Name() != PlaySceneHandler::SCENE_NAME || !scene->GetObject().ActiveInHierarchy())
+        return false;
     const BoardState& state = board->State();
     if (state.isEnterAnimationOn || board->Model()->State() != board::GameState::PLAY || board->Model()->IsShuffleOn)
         return false;
@@ -163,6 +167,9 @@ std::string Bot::Situation() const {
         text += fmt::format(", state {}, {} tiles left, {} free, {} free pairs, {} pairs a tap reaches",
                             static_cast<int>(game->State()), game->RemainTileCount(), FreeTiles().size(),
                             game->GetMatchablePairCount(), FreePair() ? "some" : "no");
+    if (UIController* board = Board())
+        text += fmt::format(", {} tiles in flight, {} decisions waiting", board->State().tileOnAnimation,
+                            board->State().pendingDecisions.size());
     // What stands over a free tile that a tap cannot reach.
     if (UIController* board = Board())
         for (const TilePtr& tile : FreeTiles()) {

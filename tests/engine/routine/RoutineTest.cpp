@@ -94,6 +94,31 @@ TEST_F(RoutineTest, ARoutineEndsWithItsObjectDeactivatedOrDestroyed) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "waited"), 0);
 }
 
+// A holding routine, its child with it, waits out a spell of its object inactive (also inactive through a
+// parent) and goes on where it was; it ends only with its object.
+TEST_F(RoutineTest, AHoldingRoutineWaitsWhileItsObjectIsInactiveAndEndsOnlyWithIt) {
+    Object& parent = test.World().CreateObject("parent");
+    runner->GetObject().SetParent(&parent);
+    const RoutineId id = runner->StartHoldingRoutine(runner->CoSteps());
+    test.Frame();  // now inside the child
+    ASSERT_EQ(std::count(journal.begin(), journal.end(), "child begins"), 1);
+    parent.SetActive(false);
+    test.Frames(10);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "child ends"), 0);
+    EXPECT_TRUE(test.World().Routines().IsRunning(id));
+    parent.SetActive(true);
+    test.Frames(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "step 4"), 1);
+
+    runner->StartHoldingRoutine(runner->CoWait(0.1));
+    runner->GetObject().SetActive(false);
+    test.Frames(30);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "waited"), 0);
+    runner->GetObject().Destroy();
+    test.Frame();
+    EXPECT_EQ(test.World().Routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, StoppingAChildLetsItsParentGoOn) {
     runner->StartRoutine(runner->CoSteps());
     test.Frame();  // now inside the child

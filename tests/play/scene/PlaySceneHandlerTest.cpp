@@ -218,6 +218,29 @@ TEST_F(PlaySceneTest, AClearedLevelLeadsToTheNextThroughTheClearPopup) {
     EXPECT_EQ(DataContainer::Root()->packages[0].levels[0].record().clearCount, 1);
 }
 
+// The player leaves for another screen a moment after tapping a pair, and comes back to the same game:
+// the pair lands, and the level still ends in its clear popup instead of waiting behind the board's
+// blocker for a flight that never ended.
+TEST_F(PlaySceneTest, APairInFlightWhenThePlayerLeavesLandsOnReturnAndTheLevelStillEnds) {
+    AddRoot<play_test::RecordingScene>(*scenes, "DailyScene");
+    Open(Level(0, 0));
+    ASSERT_TRUE(TapFreePair());
+    ASSERT_GT(Board().State().tileOnAnimation, 0);
+    Korvane::Scene::ChangeTo("DailyScene");
+    test.Advance(2s);
+    ASSERT_FALSE(Handler().GetObject().ActiveInHierarchy());
+    Open();
+    test.Advance(1s);
+    EXPECT_EQ(Board().State().tileOnAnimation, 0);
+    EXPECT_EQ(Board().State().steps.size(), 1u);
+    for (int pair = 0; pair < 40 && !PopupOpen(PlaySceneHandler::CLEAR_POPUP); ++pair) {
+        if (!TapFreePair()) test.Advance(0.5s);
+        test.Advance(0.9s);
+    }
+    test.Advance(3s);
+    EXPECT_TRUE(PopupOpen(PlaySceneHandler::CLEAR_POPUP));
+}
+
 TEST_F(PlaySceneTest, TheBackKeyPausesWhateverTheStateAndOpensThePauseOnce) {
     Open(Level(0, 0));
     test.Advance(1s);  // the back key answers once a second
