@@ -308,6 +308,8 @@ engine::Routine ClearPopupHandler::CoPlayClearEffect(engine::Handle<ClearPopupHa
 void ClearPopupHandler::RecordClear() {
     SaveLevelData();
     if (!isDaily) SavePackageClearData();
+    // The wallet is saved with the records it lies beside, in one write: a kill from here on keeps both.
+    if (Pays()) Pay(1);
     WriteThrough();
 }
 
@@ -373,6 +375,11 @@ void ClearPopupHandler::Onx3Coin() {
             if (AnimIcon* anim = v->Btnx3Anim.Get()) anim->StopAnim();
         }
         h->isX3 = true;
+        // The extra is paid at once; the count-up only shows it.
+        if (h->Pays()) {
+            h->Pay(REWARD_MULTIPLIER - 1);
+            WriteThrough();
+        }
         h->StartRoutine(CoCountUp(self));
     });
 }
@@ -411,23 +418,20 @@ void ClearPopupHandler::Claim(const char* event, const std::string& result, bool
     if (event) Track(event);
     hasClaimed = true;
     if (next) canClaim = false;
-    const bool paid = GrantPrizes();
-    StartRoutine(CoGatherPrizes(engine::Handle<ClearPopupHandler>(this), result, paid));
+    StartRoutine(CoGatherPrizes(engine::Handle<ClearPopupHandler>(this), result, Pays() && CoinValue > 0));
 }
 
-bool ClearPopupHandler::GrantPrizes() {
-    if (IsReplay || _isTimeGame) return false;
-    CoinManager::Add(CoinValue, "");
-    if (isGift) {
-        if (DataGameModel* profile = DataGameSave::data()) {
-            if (typeGift == TypeGift::Hint)
-                profile->SetCountHint(profile->CountHint() + HINTS_PER_GIFT * (isX3 ? REWARD_MULTIPLIER : 1));
-            else
-                profile->SetCountShuffle(profile->CountShuffle() + (isX3 ? REWARD_MULTIPLIER : 1));
-        }
+bool ClearPopupHandler::Pays() const { return !IsReplay && !_isTimeGame; }
+
+void ClearPopupHandler::Pay(int times) {
+    if (CoinValue > 0) CoinManager::Add(CoinValue * times, "");
+    if (!isGift) return;
+    if (DataGameModel* profile = DataGameSave::data()) {
+        if (typeGift == TypeGift::Hint)
+            profile->SetCountHint(profile->CountHint() + HINTS_PER_GIFT * times);
+        else
+            profile->SetCountShuffle(profile->CountShuffle() + times);
     }
-    WriteThrough();
-    return CoinValue > 0;
 }
 
 engine::Routine ClearPopupHandler::CoGatherPrizes(engine::Handle<ClearPopupHandler> self, std::string result,

@@ -1,8 +1,9 @@
 // "ClearPopup": the end of a won game. It shows the stars one after another, the time left and the best
-// time (or the endless score), the coins and the booster gift the clear earns, and writes the level
-// record, the package record and the game data as soon as the stars have been shown. A video may
-// triple the prize. The player leaves by a button; the prize is granted, and written, at that moment,
-// and the popup closes with the text result the play scene acts on:
+// time (or the endless score), the coins and the booster gift the clear earns. As it opens it writes the
+// level record, the package record and the game data, and pays the prize with them, so that a kill while
+// it shows loses nothing; a watched video pays the prize twice more at once. The player leaves by a
+// button once the stars have been shown; the coins fly to the counter, and the popup closes with the
+// text result the play scene acts on:
 //
 //   "Next"    the next level ("Exit" instead after the package's last level)
 //   "Exit"    the level list, or the daily calendar
@@ -116,13 +117,16 @@ private:
     void RequestInterstitial(bool daily);
     void ReadLevel(const engine::Any& param);
     // The clear reaches the disk as the popup opens: the level's stars, time and clear count, the next
-    // level opened, and the package's clear.
+    // level opened, the package's clear, and the prize.
     void RecordClear();
     void SaveLevelData();
     void SavePackageClearData();
     void Claim(const char* event, const std::string& result, bool next);
-    // Grants the coins and the gift, and writes them; false when this clear pays nothing.
-    bool GrantPrizes();
+    // A replay and an endless game pay nothing.
+    bool Pays() const;
+    // Adds `times` the coins and the gift. The coins reach the disk with the stored settings at once; the
+    // caller writes the profile, which holds the gift.
+    void Pay(int times);
     void ShowCoinText(int coins, int giftCount);
     std::string ReplayResult() const;
     bool MayClaim() const;

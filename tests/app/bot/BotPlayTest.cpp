@@ -290,6 +290,9 @@ namespace {
 constexpr int SHARDS = 4;
 // The short run plays this many package levels and this many daily levels per shard, spread evenly.
 constexpr size_t SAMPLE_LEVELS = 3, SAMPLE_DAILY = 1;
+// The run's calendar stands in a leap year. The stepped clock starts in a common year, whose February has
+// no 29th: its calendar never offers the level the game ships for that day.
+constexpr std::chrono::year_month_day DAY_TO_PLAY_ON{std::chrono::year{2028} / std::chrono::March / 15};
 
 struct Played {
     int pack, level;
@@ -320,12 +323,15 @@ class BotLongRun : public ::testing::TestWithParam<int> {};
 }  // namespace
 
 // Every package level and every daily level with LUMORA_BOT_LEVELS=all, else an even sample of both:
-// each opened as a launch with that level saved, and played to its clear or fail popup.
+// each opened as a launch with that level saved, and played to its clear or fail popup. The last day of
+// a leap year's February is among them.
 TEST_P(BotLongRun, TheBotPlaysLevelsToAClearOrAFailure) {
     const char* asked = std::getenv("LUMORA_BOT_LEVELS");
     const bool all = asked && std::string(asked) == "all";
     const auto wallStart = std::chrono::steady_clock::now();
     TestWorld test;
+    const auto noon = std::chrono::sys_days{DAY_TO_PLAY_ON} + std::chrono::hours{12};
+    test.Clock().ShiftCalendar(std::chrono::duration_cast<std::chrono::seconds>(noon - test.Clock().Now()));
     Bot bot(test);
     bot.Boot();
     ASSERT_TRUE(bot.WaitUntil([] { return DataContainer::Root() != nullptr; }, 10));

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ClearPopupCloses,
                                            CloseCase{"DailyReplay", {1, 3, 2}, true, false, "DailyReplay", "Replay"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextLevel) {
+TEST_F(ClearPopupTest, AFirstClearIsWrittenAndPaidAtOnceOpensTheNextLevelAndPaysOnce) {
     const int level = 4, coins = CoinManager::Amount();
     remain = 52;
     DataConfig::Instance()->Save().tiles.push_back({});
@@ -74,14 +74,15 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     driver.Advance(STARS_SHOWN);
     EXPECT_TRUE(Shown("Star3"));
     EXPECT_TRUE(Shown("ObjNew"));
-    // The records are on disk once the stars are shown, before any button.
+    // The records and the prize are on disk before any button.
     Kill();
     EXPECT_TRUE(DataConfig::Instance()->Save().tiles.empty()) << "the won board is not resumed";
     EXPECT_EQ(Record(0, level).earnedStar, 3);
     EXPECT_EQ(Record(0, level).bestScore, 52);
     EXPECT_EQ(Record(0, level).clearCount, 1);
     EXPECT_TRUE(Record(0, level + 1).isOpened);
-    EXPECT_EQ(CoinManager::Amount(), coins) << "the coins come with the button";
+    const int paid = coins + Row(0, level).Coins[2];
+    EXPECT_EQ(CoinManager::Amount(), paid);
 
     // A replay of the same level pays nothing more but still counts the clear.
     remain = 30;
@@ -93,7 +94,7 @@ TEST_F(ClearPopupTest, AFirstClearPaysOnceWritesTheRecordsAtOnceAndOpensTheNextL
     ASSERT_TRUE(driver.Press("Next"));
     driver.Advance(2s);
     Kill();
-    EXPECT_EQ(CoinManager::Amount(), coins);
+    EXPECT_EQ(CoinManager::Amount(), paid);
     EXPECT_EQ(Record(0, level).earnedStar, 3) << "stars are only raised";
     EXPECT_EQ(Record(0, level).bestScore, 52);
     EXPECT_EQ(Record(0, level).clearCount, 2);
@@ -138,7 +139,7 @@ TEST_F(ClearPopupTest, OneEndingOpenedTwicePaysOnceAndBothOpenersHearTheResult) 
     EXPECT_EQ(Record(0, 6).clearCount, 1);
 }
 
-TEST_F(ClearPopupTest, AWatchedVideoTriplesCoinsAndGiftAndAClosedOneGrantsNothingMore) {
+TEST_F(ClearPopupTest, AWatchedVideoTriplesCoinsAndGiftAtOnceAndAClosedOneGrantsNothingMore) {
     const int level = GiftLevel();
     ASSERT_GE(level, 0) << "the shipped table has a gift level in package 0";
     const int coins = CoinManager::Amount(), boosters = Boosters(), earned = Row(0, level).Coins[0];
@@ -147,24 +148,25 @@ TEST_F(ClearPopupTest, AWatchedVideoTriplesCoinsAndGiftAndAClosedOneGrantsNothin
     auto* handler = Korvane::Scene::GetHandlerTyped<ClearPopupHandler>(test.World().FindObject("ClearPopup"));
     ASSERT_TRUE(handler->isGift);
     const int giftCount = handler->GiftCount();
+    const int hints = giftCount == 2 ? 2 : 0, shuffles = giftCount == 1 ? 1 : 0;
+    EXPECT_EQ(Boosters(), boosters + hints * 10 + shuffles) << "the gift comes with the clear";
 
     ASSERT_TRUE(driver.Press("Btnx3"));
     Video(false);
     EXPECT_FALSE(handler->isX3) << "a video closed early changes nothing";
+    EXPECT_EQ(CoinManager::Amount(), coins + earned);
     test.Frames(3);  // the next video loads
     ASSERT_TRUE(driver.Press("Btnx3"));
     Video(true);
+    EXPECT_EQ(CoinManager::Amount(), coins + 3 * earned) << "the extra is paid before the count-up shows it";
     driver.Advance(1s);  // the count-up
     EXPECT_TRUE(handler->isX3);
     EXPECT_EQ(handler->CoinValue, 3 * earned);
     EXPECT_EQ(Text("TxtCoin").find(std::to_string(3 * earned)) != std::string::npos, true) << Text("TxtCoin");
-    ASSERT_TRUE(driver.Press("Exit"));
-    driver.Advance(2s);
-    EXPECT_EQ(TextResult(), "Exit");
+    // Kept by a kill before any button.
     Kill();
     EXPECT_EQ(CoinManager::Amount(), coins + 3 * earned);
-    const int hints = giftCount == 2 ? 3 * 2 : 0, shuffles = giftCount == 1 ? 3 : 0;
-    EXPECT_EQ(Boosters(), boosters + hints * 10 + shuffles);
+    EXPECT_EQ(Boosters(), boosters + 3 * (hints * 10 + shuffles));
 }
 
 TEST_F(ClearPopupTest, ALevelWithoutATableRowEarnsNothingAndTheDailyLevelPaysFromTheGeneralTable) {
