@@ -8,6 +8,8 @@
 
 #include "meta/daily/DailySceneHandler.h"
 #include "meta/daily/DailySceneView.h"
+#include "meta/menu/MainSceneHandler.h"
+#include "meta/menu/MainSceneView.h"
 #include "meta/reward/DailyRewardPopupHandler.h"
 #include "meta/reward/DailyRewardView.h"
 #include "meta/shop/StorePopupView.h"
@@ -59,6 +61,7 @@ Object& Scene(World& world) {
     camera.SetClear(true, engine::Rgba8(30, 90, 110));
     camera.SetRoot(&play);
     BuildDailyScene(*play.Parent());
+    BuildMainMenuScene(*play.Parent());
     MakeDailyGameHelpPopup();
     MakeDailyRewardPopups();
     MakeSuccessPopup();
@@ -95,14 +98,27 @@ void PastMonths() {
     for (int day = 0; day < 28; ++day) Clear(month - 1, day, 3);
 }
 
+// The login reward over the main menu, which opens it while the first day's reward waits; after that
+// the picture opens it itself.
 void OpenReward(World& world, int daysAgo, std::function<void()> data = {}) {
     Scene(world);
-    Korvane::Scene::ChangeTo("PlayScene");
     if (data) data();
     const auto first = std::chrono::sys_days(CommonFunc::Today()) - std::chrono::days(daysAgo);
     world.Service<engine::Settings>().SetString(DailyRewardPopupHandler::FIRST_DAY_KEY,
                                                 DailyRewardPopupHandler::FormatDay(first));
-    Later([] { Korvane::Scene::ShowPopup(DailyRewardPopupHandler::NAME); });
+    Korvane::Scene::ChangeTo(MainSceneHandler::SCENE);
+    if (DataContainer::Root()->gameData.record().IsDailyRewardReceived(0))
+        Later([] { Korvane::Scene::ShowPopup(DailyRewardPopupHandler::NAME); });
+}
+
+// The received reward over the main menu, the first day's reward taken.
+void OpenReceived(World& world, DailyRewardItem::RewardType type, int amount) {
+    Scene(world);
+    DataContainer::Root()->gameData.record().SetDailyRewardReceived(0, true);
+    Korvane::Scene::ChangeTo(MainSceneHandler::SCENE);
+    Later([type, amount] {
+        Korvane::Scene::ShowPopup(DailyRewardPopupHandler::RECEIVE_POPUP, engine::Params{type, amount});
+    });
 }
 
 const gallery::Register thisMonth(
@@ -146,26 +162,9 @@ const gallery::Register week(
     },
     1.5);
 const gallery::Register receive(
-    "DailyRewardReceivePopup",
-    [](World& world) {
-        Scene(world);
-        Korvane::Scene::ChangeTo("PlayScene");
-        Later([] {
-            Korvane::Scene::ShowPopup(DailyRewardPopupHandler::RECEIVE_POPUP,
-                                      engine::Params{DailyRewardItem::RewardType::COIN, 300});
-        });
-    },
-    0.8);
+    "DailyRewardReceivePopup", [](World& world) { OpenReceived(world, DailyRewardItem::RewardType::COIN, 300); }, 0.8);
 const gallery::Register receiveBooster(
-    "DailyRewardReceivePopup-booster",
-    [](World& world) {
-        Scene(world);
-        Korvane::Scene::ChangeTo("PlayScene");
-        Later([] {
-            Korvane::Scene::ShowPopup(DailyRewardPopupHandler::RECEIVE_POPUP,
-                                      engine::Params{DailyRewardItem::RewardType::HINT, 2});
-        });
-    },
+    "DailyRewardReceivePopup-booster", [](World& world) { OpenReceived(world, DailyRewardItem::RewardType::HINT, 2); },
     0.8);
 
 }  // namespace

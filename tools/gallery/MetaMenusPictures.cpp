@@ -19,6 +19,7 @@
 #include "engine/canvas/Widgets.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "meta/daily/DailySceneView.h"
 #include "meta/levels/LevelItem.h"
 #include "meta/levels/LevelSceneHandler.h"
 #include "meta/levels/LevelSceneView.h"
@@ -53,6 +54,7 @@ void Stage(World& world) {
     BuildMainMenuScene(scenes);
     BuildPackageScene(scenes);
     BuildLevelScene(scenes);
+    BuildDailyScene(scenes);  // its buttons show on the chapters and the levels
     for (Object* root : world.Roots())
         if (Object* overlays = root->FindInDescendants("UIOverlay")) BuildMenuOverlay(*overlays);
     MakePackageLockPopup();

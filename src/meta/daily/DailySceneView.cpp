@@ -222,12 +222,16 @@ void Prize(Object& canvas, DailySceneHandler& handler, engine::Handle<DailyScene
 
 void Start(Object& canvas, DailySceneHandler& handler, engine::Handle<DailySceneHandler> self) {
     Object& holder = BottomHolder(canvas, "Start", PLAY_FROM_BOTTOM, PLAY);
+    // Laid out for the longer of its two words, so that "Replay" reads as large as "Play".
     Object& button = cardkit::Button(
         holder,
-        {"PlayButton", "Play", Call(self, &DailySceneHandler::OnClickStart), skin::ButtonColour::Green, "Icons/Play"},
+        {"PlayButton", "Replay", Call(self, &DailySceneHandler::OnClickStart), skin::ButtonColour::Green, "Icons/Play"},
         {0, PLAY.y / 2}, PLAY, {});
     handler.startBtn = &button;
-    if (Object* label = button.FindInDescendants("Label")) handler.startBtnText = label->Get<engine::TextRenderer>();
+    if (Object* label = button.FindInDescendants("Label")) {
+        handler.startBtnText = label->Get<engine::TextRenderer>();
+        if (auto* text = handler.startBtnText.Get()) text->SetText("Play");
+    }
     auto& video = Picture(button, "VideoMark", "Daily/VideoBadge", {PLAY.x / 2 - 20, 14}, {96, 96});
     Nearer(video.GetObject(), -0.05f);
     video.GetObject().Get<engine::RectTransform>()->SetPointerTarget(false);

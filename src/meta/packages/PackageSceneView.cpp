@@ -1,6 +1,8 @@
 #include "meta/packages/PackageSceneView.h"
 #include "meta/packages/PackageSceneHandler.h"
 
+#include "meta/counters/CoinViewItem.h"
+#include "meta/counters/StarViewItem.h"
 #include "meta/menu/MenuKit.h"
 
 #include "engine/canvas/ListView.h"
@@ -12,6 +14,7 @@
 #include "ui/buttons/TouchItem.h"
 #include "ui/skin/PressLook.h"
 #include "ui/skin/Skin.h"
+#include "ui/skin/View.h"
 
 namespace {
 
@@ -21,8 +24,11 @@ constexpr glm::vec2 ROUND{150, 140};
 constexpr float BAR_Y = -110;
 constexpr float EDGE = 110;
 constexpr glm::vec2 RIBBON{520, 160};
-// The list runs from below the top bar to above the bottom bar.
-constexpr float LIST_TOP = 210;
+// Under the top bar, the stars earned so far and the coins held, which open the shop.
+constexpr float COUNTERS_Y = -262;
+constexpr float COUNTERS_APART = 250;
+// The list runs from below the counters to above the bottom bar.
+constexpr float LIST_TOP = 318;
 constexpr float LIST_BOTTOM = 230;
 constexpr float LIST_WIDTH = 1000;
 constexpr glm::vec2 CARD{960, 600};
@@ -77,6 +83,15 @@ engine::Object& Card(engine::Object& content, int number, Chapters& list) {
     return card.object;
 }
 
+// A counter pill of the skin, `x` from the middle, under the top bar.
+engine::Object& CounterAt(engine::Object& canvas, const std::string& name, const std::string& icon, float x) {
+    engine::RectTransform& holder = engine::MakeRect(canvas, name + "Holder");
+    holder.Set(TOP, TOP, CENTRE, {x, COUNTERS_Y}, {skin::COUNTER_WIDTH, skin::COUNTER_HEIGHT});
+    View view(holder.GetObject());
+    view.Counter(name, icon, "0");
+    return view.Last();
+}
+
 }  // namespace
 
 void BuildPackageScene(engine::Object& gameSceneRoot) {
@@ -118,6 +133,8 @@ void BuildPackageScene(engine::Object& gameSceneRoot) {
                       {"SettingButton", "", Call(self, &PackageSceneHandler::OnClickSetting), skin::ButtonColour::Blue,
                        "Icons/Settings"},
                       ROUND, TOP_RIGHT, {-EDGE, BAR_Y});
+    StarViewItem::Attach(CounterAt(canvas, "StarCounter", "Icons/star_on", -COUNTERS_APART));
+    CoinViewItem::Attach(CounterAt(canvas, "CoinCounter", "Icons/Coin", COUNTERS_APART));
     engine::Object& daily = menu::PlaceButton(canvas,
                                               {"DailyButton", "Daily", Call(self, &PackageSceneHandler::OnClickDaily),
                                                skin::ButtonColour::Blue, "Icons/Calendar"},
