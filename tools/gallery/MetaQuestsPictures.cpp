@@ -150,7 +150,7 @@ void BuildWardrobe(World& world) {
         Object& canvas = Shelf();
         // Six rows of four, centred on the plate: a row's pitch leaves room for the price under its cells.
         constexpr int COLUMNS = 4;
-        constexpr float PITCH = collections::CELL_SIZE + 66, TOP_ROW = 772;
+        constexpr float PITCH = collections::CELL_SIZE + 66, TOP_ROW = 756;
         int n = 0;
         for (int category = 0; category < 4; ++category)
             for (size_t i = 0; i < wardrobe::Rows(category).size(); ++i, ++n) {
