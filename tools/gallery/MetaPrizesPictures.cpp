@@ -93,12 +93,12 @@ void Box(World& world, bool open) {
 void Bundles(World& world) {
     Scene(world);
     Korvane::Wallet::Gain("packagebundle2", 1, "");
-    auto frame = PopupFrame::Make("BundleCard", "Premium Sets", 960);
+    auto frame = PopupFrame::Make("BundleCard", "Premium Sets", 1020);
     frame.root.Add<QuietPopup>();
-    frame.view.Space("Set1", 450);
+    frame.view.Space("Set1", 480);
     if (auto* first = AppPool::GetItem<BundleStoreItem>(BundleStoreItem::POOL_NAME, &frame.view.Last()))
         first->Init(BundleStoreItem::BUNDLE_ID_1, true);
-    frame.view.Space("Set2", 450);
+    frame.view.Space("Set2", 480);
     if (auto* second = AppPool::GetItem<BundleStoreItem>(BundleStoreItem::POOL_NAME, &frame.view.Last()))
         second->Init(BundleStoreItem::BUNDLE_ID_2, false);
     OpenLater([] { Korvane::Scene::ShowPopup("BundleCard"); });

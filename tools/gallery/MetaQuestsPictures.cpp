@@ -126,12 +126,14 @@ void BuildRows(World& world) {
         const std::vector<int> counts[] = {{20, 20, 20, 20}, {12, 20, 7, 3}, {20, 20, 20, 20}, {5, 0, 16, 9}};
         data->GetCharacterItemWithName(CollectionSceneItem::REWARD_ITEMS[4])->record().isCollected = true;
         Object& canvas = Shelf();
+        // Four rows centred on the plate, the wings of the first clear of its rim.
+        constexpr float ROWS_TOP = 640;
         for (int i = 0; i < 4; ++i) {
             data->packages[static_cast<size_t>(packages[i])].record().collectCount = counts[i];
             auto* row = AppPool::GetItemWithRect(CollectionSceneItem::POOL_NAME, canvas.Get<engine::RectTransform>())
                             ->Get<CollectionSceneItem>();
             row->GetObject().Get<engine::RectTransform>()->SetAnchoredPosition(
-                {0, 690 - i * (collections::ROW_HEIGHT + 20)});
+                {0, ROWS_TOP - i * (collections::ROW_HEIGHT + 6)});
             row->GetObject().SetLocalPosition(row->GetObject().LocalPosition() + glm::vec3(0, 0, -1));
             row->Init(packages[i]);
         }
@@ -146,7 +148,9 @@ void BuildWardrobe(World& world) {
             profile->listItemPetHasUnlocked = {"3_tube_s"};
         }
         Object& canvas = Shelf();
+        // Six rows of four, centred on the plate: a row's pitch leaves room for the price under its cells.
         constexpr int COLUMNS = 4;
+        constexpr float PITCH = collections::CELL_SIZE + 66, TOP_ROW = 756;
         int n = 0;
         for (int category = 0; category < 4; ++category)
             for (size_t i = 0; i < wardrobe::Rows(category).size(); ++i, ++n) {
@@ -154,7 +158,7 @@ void BuildWardrobe(World& world) {
                                  ->Get<CharacterItem>();
                 const float size = collections::CELL_SIZE;
                 cell->GetObject().Get<engine::RectTransform>()->SetAnchoredPosition(
-                    {(n % COLUMNS - 1.5f) * (size + 20), 800 - (n / COLUMNS) * (size + 80)});
+                    {(n % COLUMNS - 1.5f) * (size + 20), TOP_ROW - (n / COLUMNS) * PITCH});
                 cell->GetObject().SetLocalPosition(cell->GetObject().LocalPosition() + glm::vec3(0, 0, -1));
                 cell->Init(category, static_cast<int>(i));
                 if (n == 3) cell->Select();
@@ -186,7 +190,8 @@ void BuildSync(World& world, DataSyncPopupHandler::TYPE type) {
 const gallery::Register banner("QuestBanner", BuildBanner, 0.6);
 const gallery::Register emptyList(
     "AchievementPopup", [](World& world) { Open(world, AchievementPopupHandler::NAME); }, 1.5);
-const gallery::Register list("AchievementPopup-list", BuildList, 5.0);
+// Taken once the banners of the two quests just achieved have slid away; QuestBanner.png shows one.
+const gallery::Register list("AchievementPopup-list", BuildList, 8.0);
 const gallery::Register rows("CollectionSceneItem", BuildRows, 1.0);
 const gallery::Register cells("CharacterItem", BuildWardrobe, 1.0);
 const gallery::Register help(

@@ -158,7 +158,8 @@ def heart(big):
 def coin_heap(amount, piles):
     """A heap of coins that grows with the gift, its amount on a ribbon that floats clear above the tallest pile."""
     w, h = 220, 220
-    ribbon_top, ribbon_h, gap, base, step = 6, 42, 16, 178, 12
+    # The ribbon's figures stay readable when the picture is drawn at 0.8 of its size on a phone.
+    ribbon_top, ribbon_h, ribbon_w, gap, base, step = 4, 56, 176, 14, 180, 12
     defs = (linear("rim", [(0, "#fff08a"), (0.5, "#ffc629"), (1, "#d98a00")])
             + linear("side", [(0, "#e9a410"), (1, "#a85f00")]) + linear("rb", [(0, GREEN[0]), (1, GREEN[2])])
             + blur("sh", 4))
@@ -173,9 +174,9 @@ def coin_heap(amount, piles):
             cy = base - k * step
             body += (f'<ellipse cx="{cx:.1f}" cy="{cy + 6:.1f}" rx="28" ry="11" fill="url(#side)" stroke="#8a4800" stroke-width="2.5"/>'
                      f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="28" ry="11" fill="url(#rim)" stroke="#a35a00" stroke-width="2.5"/>')
-    body += (rrect(40, ribbon_top, 140, ribbon_h, 16, 'fill="url(#rb)" stroke="#246b10" stroke-width="4"')
-             + f'<text x="110" y="{ribbon_top + 31}" font-family="Quicksand" font-weight="bold" font-size="28" fill="#ffffff" '
-             f'stroke="#246b10" stroke-width="1.5" text-anchor="middle">{amount}</text>')
+    body += (rrect(110 - ribbon_w / 2, ribbon_top, ribbon_w, ribbon_h, 20, 'fill="url(#rb)" stroke="#246b10" stroke-width="4"')
+             + f'<text x="110" y="{ribbon_top + 42}" font-family="Quicksand" font-weight="bold" font-size="42" fill="#ffffff" '
+             f'stroke="#1d5a0c" stroke-width="3" paint-order="stroke" text-anchor="middle">{amount}</text>')
     return svg(w, h, body, defs)
 
 

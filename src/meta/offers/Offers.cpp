@@ -27,7 +27,9 @@ namespace {
 using engine::Object;
 
 constexpr int STARTER_PACK_LEVELS = 17;  // more cleared levels than this earn the offer
-constexpr glm::vec2 CARD{820, 430};
+constexpr glm::vec2 CARD{820, 470};
+constexpr float PACKS_Y = 206;       // the package pictures, under the title
+constexpr float BUY_FROM_FOOT = 76;  // the price button, clear of the pictures above it
 constexpr glm::vec2 PACK_IMAGE{220, 220};
 constexpr float DESC_WIDTH = 620;  // the offer's line keeps clear of the card's edges
 const engine::Color WHITE(1, 1, 1, 1);
@@ -231,8 +233,8 @@ engine::Object& BundleStoreItem::Build(engine::Object* parent) {
                                                                               &item.subItem3};
     for (int i = 0; i < PACKS; ++i) {
         const float x = (static_cast<float>(i) - 1) * (PACK_IMAGE.x + 24);
-        *slots[static_cast<size_t>(i)] =
-            &cardkit::Picture(root, "SubItem" + std::to_string(i + 1), "Offers/image_box_lake", {x, 210}, PACK_IMAGE);
+        *slots[static_cast<size_t>(i)] = &cardkit::Picture(root, "SubItem" + std::to_string(i + 1),
+                                                           "Offers/image_box_lake", {x, PACKS_Y}, PACK_IMAGE);
     }
     auto& badge = cardkit::Picture(root, "DiscountBadge", BADGE, {CARD.x / 2 - 70, 40}, {150, 150});
     badge.GetObject().SetLocalPosition(badge.GetObject().LocalPosition() + glm::vec3(0, 0, -0.1f));
@@ -244,12 +246,12 @@ engine::Object& BundleStoreItem::Build(engine::Object* parent) {
                                        if (BundleStoreItem* it = self.Get()) it->OnClickItem(it->buttonCollider.Get());
                                    },
                                    skin::ButtonColour::Green},
-                                  {0, CARD.y - 70}, {360, 120}, {});
+                                  {0, CARD.y - BUY_FROM_FOOT}, {360, 120}, {});
     item.buyBtn = &buy;
     item.buttonCollider = buy.Get<TouchItem>();
     item.priceText = buy.FindInDescendants("Label")->Get<engine::TextRenderer>();
     item.pressedPriceText = item.priceText;
-    auto& bought = cardkit::Box(root, "Mask", {0, CARD.y - 70}, {360, 120});
+    auto& bought = cardkit::Box(root, "Mask", {0, CARD.y - BUY_FROM_FOOT}, {360, 120});
     cardkit::Picture(bought.GetObject(), "Stamp", "Offers/Bought", {0, 60}, {300, 110});
     cardkit::Label(bought.GetObject(), "Owned", "Owned", {30, 60}, {200, 60}, skin::TEXT_BODY, true);
     item.mask = &bought.GetObject();

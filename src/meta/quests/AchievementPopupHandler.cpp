@@ -60,7 +60,8 @@ Object& MakeRow(Object& content, const TapGuard& guard) {
     item.txtProgress = &LeftLabel(row, "Progress", ROW_H - 40, 44, skin::TEXT_SMALL);
 
     const glm::vec2 button{BUTTON_X, 100};
-    auto& ready = cardkit::Picture(row, "Ready", "Fx/Shine", button, {BUTTON_W + 90, BUTTON_W + 90});
+    // The glow behind a claim that waits stays inside its row, which the list clips.
+    auto& ready = cardkit::Picture(row, "Ready", "Fx/Shine", {BUTTON_X, ROW_H / 2}, {ROW_H - 16, ROW_H - 16});
     ready.SetColor(engine::Rgba8(255, 236, 150, 200));
     item.readyBtnRoot = &ready.GetObject();
     engine::Handle<AchievementItem> self(&item);
@@ -82,8 +83,11 @@ Object& MakeRow(Object& content, const TapGuard& guard) {
     item.claimedBadge = &badge.GetObject();
     item.claimEffect = &metafx::Burst(claimed.GetObject(), "ClaimEffect", 18, 50, BURST);
 
-    cardkit::Picture(row, "Coin", "Icons/Coin", {BUTTON_X - 46, ROW_H - 38}, {54, 54});
-    auto& amount = cardkit::Label(row, "RewardAmount", "x0", {BUTTON_X + 30, ROW_H - 38}, {140, 50}, skin::TEXT_SMALL);
+    // The reward's coin, and its count starting just right of it.
+    constexpr float COIN = 54, COIN_X = BUTTON_X - 46, AMOUNT_W = 140;
+    cardkit::Picture(row, "Coin", "Icons/Coin", {COIN_X, ROW_H - 38}, {COIN, COIN});
+    auto& amount = cardkit::Label(row, "RewardAmount", "x0", {COIN_X + COIN / 2 + 8 + AMOUNT_W / 2, ROW_H - 38},
+                                  {AMOUNT_W, 50}, skin::TEXT_SMALL);
     amount.SetAlignment(engine::HAlign::Left, engine::VAlign::Middle);
     item.txtRewardAmount = &amount;
     // Later parts lie nearer.

@@ -19,8 +19,8 @@ using engine::Object;
 
 constexpr float COMPARE_H = 470;
 constexpr float DEVICE = 170;
-constexpr float COLUMN_X = 250;
-constexpr float COLUMN_W = 340;
+constexpr float COLUMN_X = 200;  // the two columns stay inside the inset, the arrow between them
+constexpr float COLUMN_W = 360;
 
 bool Exists(const char* name) {
     for (Object* root : engine::World::Current().Roots())
@@ -155,10 +155,18 @@ void MakeConfirm() {
     frame.view.Buttons(
         {{"ConfirmLater", "Later", Call(self, &ConfirmPopupHandler::OnClickLater), skin::ButtonColour::Blue},
          {"Confirm", "Load", Call(self, &ConfirmPopupHandler::OnClickLoad), skin::ButtonColour::Green}});
-    handler.confirm = frame.view.Last().Parent();
+    Object& row = *frame.view.Last().Parent();
+    handler.confirm = &row;
     handler.confirmLabel = TextIn(frame.view.Last());
-    frame.view.Button("ConnectionOK", "OK", Call(self, &ConfirmPopupHandler::OnClickLater), skin::ButtonColour::Green);
-    handler.connection = &frame.view.Last();
+    // The connection's one button takes the row's place; the kind shows one of them.
+    Object& ok = cardkit::Button(
+        *row.Parent(),
+        {"ConnectionOK", "OK", Call(self, &ConfirmPopupHandler::OnClickLater), skin::ButtonColour::Green}, {0, 0},
+        {skin::BUTTON_WIDTH, skin::BUTTON_HEIGHT}, frame.frame.Guard());
+    if (auto* slot = row.Get<engine::RectTransform>())
+        ok.Get<engine::RectTransform>()->Set(slot->AnchorMin(), slot->AnchorMax(), slot->Pivot(),
+                                             slot->AnchoredPosition(), {skin::BUTTON_WIDTH, skin::BUTTON_HEIGHT});
+    handler.connection = &ok;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ void PopupGoals::Set(engine::Object* root, const std::vector<int>& types, const 
                      MissionItem::ItemType look) {
     Clear();
     if (!root) return;
+    // The goal views are the play HUD's; a popup may show them before any HUD was built.
+    RegisterHudTemplates();
     const size_t count = std::min<size_t>(types.size(), MAX_GOALS);
     for (size_t index = 0; index < count; ++index) {
         const int amount = index < amounts.size() ? amounts[index] : 0;

@@ -50,11 +50,9 @@ bool SocialPlatformContext::Authenticated() const { return Games().Authenticated
 
 void SocialPlatformContext::Activate() {
     if (!AutoSocialAuth()) return;
-    engine::Handle<SocialPlatformContext> self(this);
-    Games().Authenticate([self](bool ok) {
+    Games().Authenticate([](bool ok) {
         engine::Log::Infof("SocialPlatformContext.Authenticate on Activate : {}", TrueFalse(ok));
         SetAutoSocialAuth(ok);
-        if (SocialPlatformContext* context = self.Get()) context->AfterSignIn(ok);
     });
 }
 
@@ -65,22 +63,13 @@ void SocialPlatformContext::Authenticate(std::function<void(bool)> callback) {
         engine::Log::Infof("SocialPlatformContext.Authenticate : {}", TrueFalse(ok));
         SetAutoSocialAuth(ok);
         if (callback) callback(ok);
-        SocialPlatformContext* context = self.Get();
-        if (!context || !ok) return;
+        if (!ok || !self.Get()) return;
         TaskManager::DoNextFrame(
             [self] {
                 if (SocialPlatformContext* later = self.Get()) later->SendPlayerStatData();
             },
             1);
-        context->AfterSignIn(ok);
     });
-}
-
-void SocialPlatformContext::AfterSignIn(bool ok) {
-    if (!ok) return;
-    // What was reported while signed out goes now.
-    Korvane::SocialInfoReporter::SyncLeaderBoard();
-    Korvane::SocialInfoReporter::SyncAchievements();
 }
 
 void SocialPlatformContext::UnAuthenticate() {

@@ -3,8 +3,7 @@
 // - SocialPlatformContext, a component of the core context object: when it is made it registers as the
 //   social platform of Korvane::Context and signs the player in again when the last sign-in succeeded
 //   ("AutoSocialAuth"); it describes the game's leaderboards and achievements and reports the player's
-//   statistics as the analytics event "PLAYER_STAT". After every successful sign-in it sends what the
-//   reporter queued while the player was signed out.
+//   statistics as the analytics event "PLAYER_STAT".
 // - GameCenter, a single-instance component: signs in when it starts, submits scores and achievements
 //   (each achievement once), reads the player's rank and shows the platform's screens, with an alert
 //   when they cannot be shown.
@@ -82,9 +81,6 @@ public:
     std::string ToGooglePlayGamesKey(const std::string& id) const;
     std::string ToGooglePlayGamesID(const std::string& key) const;
     void OnAppVersionChanged() {}
-
-private:
-    void AfterSignIn(bool ok);
 };
 
 struct GameCenterUserInfo {

@@ -134,12 +134,20 @@ void ServiceViews::MakeAlert(const platform::AlertRequest& request, std::functio
     if (auto* text = state.alertTitle.Get()) text->SetText(request.title);
     if (auto* text = state.alertMessage.Get()) text->SetText(request.message);
     if (engine::Object* root = state.alert.Get()) {
-        if (engine::Object* yes = root->FindInDescendants("Yes"))
+        engine::Object* yes = root->FindInDescendants("Yes");
+        engine::Object* no = root->FindInDescendants("No");
+        if (yes)
             if (auto* label = TextOf(*yes)) label->SetText(request.positive.empty() ? "OK" : request.positive);
-        if (engine::Object* no = root->FindInDescendants("No")) {
+        if (no) {
             no->SetActive(!request.negative.empty());
             if (auto* label = TextOf(*no)) label->SetText(request.negative);
         }
+        // A lone answer sits in the middle of its row; with two, they mirror each other.
+        auto* yesRect = yes ? yes->Get<engine::RectTransform>() : nullptr;
+        auto* noRect = no ? no->Get<engine::RectTransform>() : nullptr;
+        if (yesRect && noRect)
+            yesRect->SetAnchoredPosition(
+                {request.negative.empty() ? 0.f : -noRect->AnchoredPosition().x, yesRect->AnchoredPosition().y});
     }
     state.alertAnswer = std::move(answer);
 }

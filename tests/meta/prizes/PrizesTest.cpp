@@ -94,6 +94,15 @@ protected:
         return *Find(popup)->Get<T>();
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
+    // A card of its own holds the box, as a screen would; the card is open.
+    PrizeBox* BoxOnACard() {
+        auto card = PopupFrame::Make("BoxCard", "Chest");
+        card.root.Add<HostPopup>();
+        card.view.Space("BoxSpace", 900);
+        PrizeBox* box = AppPool::GetItem<PrizeBox>(PrizeBox::POOL_NAME, &card.view.Last());
+        Open("BoxCard");
+        return box;
+    }
 };
 
 // ---- the wheel
@@ -220,13 +229,8 @@ TEST_F(Prizes, ThePickerDrawsAtTheEdgesOfItsTables) {
 }
 
 TEST_F(Prizes, ADailyBoxOpensOnceAndEachPrizeIsGrantedWhereItLands) {
-    // A card of its own holds the box, as a screen would.
-    auto card = PopupFrame::Make("BoxCard", "Chest");
-    card.root.Add<HostPopup>();
-    card.view.Space("BoxSpace", 900);
-    PrizeBox* box = AppPool::GetItem<PrizeBox>(PrizeBox::POOL_NAME, &card.view.Last());
+    PrizeBox* box = BoxOnACard();
     ASSERT_NE(box, nullptr);
-    Open("BoxCard");
     Data::Level& level = DataContainer::Root()->dailyPacks[0].levels[0];
     level.record().clearCount = 1;
     box->Init(level);
@@ -262,6 +266,44 @@ TEST_F(Prizes, ADailyBoxOpensOnceAndEachPrizeIsGrantedWhereItLands) {
     EXPECT_EQ(Count("hint") + Count("shuffle") + Count("bomb") + Count("timer"), items + itemViews);
     box->Release();
     EXPECT_TRUE(box->prizeItems.empty());
+}
+
+TEST_F(Prizes, AChestShortOfItsPriceSendsToTheShopAndAnUnwatchedVideoLeavesItShut) {
+    auto shop = PopupFrame::Make(PrizeBox::STORE_POPUP, "Shop");
+    shop.root.Add<HostPopup>();
+    PrizeBox* box = BoxOnACard();
+    ASSERT_NE(box, nullptr);
+    Data::Package& package = DataContainer::Root()->packages[0];
+    box->Init(package, package.levels[3]);
+    EXPECT_FALSE(Shown("FreeBtnRoot"));
+    const int coins = CoinManager::Amount();
+    box->UpdateItem(coins + 1);
+    EXPECT_EQ(box->txtPrice.Get()->Text(), std::to_string(coins + 1));
+    ASSERT_TRUE(driver.Press("Chest"));
+    test.Advance(1s);
+    EXPECT_TRUE(Korvane::Scene::IsPopupOpen(PrizeBox::STORE_POPUP));
+    EXPECT_FALSE(box->hasOpened);
+    Korvane::Scene::ClosePopup(PrizeBox::STORE_POPUP);
+    test.Advance(1s);
+
+    // With the price in hand the chest opens; the price is compared, not taken.
+    box->UpdateItem(coins);
+    ASSERT_TRUE(driver.Press("Chest"));
+    test.Advance(2s);
+    EXPECT_TRUE(box->hasOpened);
+    EXPECT_EQ(CoinManager::Amount(), coins);
+    box->UpdateItem(coins + 50);  // an open chest keeps its price
+    EXPECT_EQ(box->price, coins);
+    box->Release();
+
+    // A daily chest's video claim opens it only for a video watched to the end.
+    box->Init(DataContainer::Root()->dailyPacks[0].levels[0]);
+    ASSERT_TRUE(driver.Press("AdsClaim"));
+    test.Advance(1s);
+    Ads().CloseFullScreen();
+    test.Advance(2s);
+    EXPECT_FALSE(box->hasOpened);
+    EXPECT_TRUE(Shown("FreeBtnRoot"));
 }
 
 // ---- pushed gifts

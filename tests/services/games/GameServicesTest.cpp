@@ -47,9 +47,12 @@ TEST_F(Games, QueuedScoresAndProgressAreSentWhenThePlayerIsBack) {
     EXPECT_EQ(Stored().GetInt(SocialPlatformContext::KEY_AUTO_SOCIAL_AUTH), 0);
     EXPECT_TRUE(Stored().HasKey("sync_lb_best_score"));
 
-    // Back online: the sign-in sends the queue, progress truncated to a whole number.
+    // Back online and signed in, a sync sends the queue, progress truncated to a whole number.
     Local().SetOffline(false);
     SignIn(context);
+    EXPECT_TRUE(Stored().HasKey("sync_lb_best_score"));  // a sign-in alone sends nothing
+    Korvane::SocialInfoReporter::SyncLeaderBoard();
+    Korvane::SocialInfoReporter::SyncAchievements();
     test.Frames(2);
     EXPECT_EQ(Local().BestScore("best_score"), 120);
     EXPECT_EQ(Local().Progress("first_clear"), 50.0);
