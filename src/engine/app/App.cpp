@@ -48,6 +48,7 @@ App::App(AppConfig config) : config(std::move(config)) {}
 App::~App() {
     world.reset();
     if (display) SDL_DestroyRenderer(display);
+    if (drawingWindow) SDL_DestroyWindow(drawingWindow);
     if (window) SDL_DestroyWindow(window);
     if (sdlStarted) {
         IMG_Quit();
@@ -87,6 +88,8 @@ std::optional<int> App::Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's surface is plain memory that takes rectangles; a texture behind it would be copied whole.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Fail(fmt::format("no display to open a window on ({})", SDL_GetError()));
         return 3;
@@ -102,10 +105,18 @@ std::optional<int> App::Open() {
         Fail(fmt::format("the window cannot be opened ({})", SDL_GetError()));
         return 3;
     }
-    display = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // The display draws into textures only, so its own window stays hidden and as small as can be; what
+    // changed is read from its canvas into the shown window's surface.
+    // Untitled, so that nothing looking for the game by its title finds this one.
+    drawingWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    if (!drawingWindow) {
+        Fail(fmt::format("the window cannot be opened ({})", SDL_GetError()));
+        return 3;
+    }
+    display = SDL_CreateRenderer(drawingWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!display) {
         Log::Warningf("No accelerated renderer ({}); drawing in software, slowly", SDL_GetError());
-        display = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        display = SDL_CreateRenderer(drawingWindow, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!display) {
         Fail(fmt::format("nothing can draw on the display ({})", SDL_GetError()));
@@ -138,7 +149,7 @@ std::optional<int> App::Open() {
 
     world->Service<Input>();
     FitScreen();
-    world->Service<Renderer>().AttachDisplay(display);
+    world->Service<Renderer>().AttachDisplay(display, window);
     SetIcon();
     if (!config.hidden) SDL_ShowWindow(window);
 
@@ -170,8 +181,14 @@ void App::PlaceWindow() {
 
 void App::FitScreen() {
     int pixelsWide = 0, pixelsHigh = 0, pointsWide = 0, pointsHigh = 0;
-    SDL_GetRendererOutputSize(display, &pixelsWide, &pixelsHigh);
     SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    // The screen has the pixels of the surface frames are shown on.
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+        pixelsWide = surface->w;
+        pixelsHigh = surface->h;
+    } else {
+        SDL_GetWindowSizeInPixels(window, &pixelsWide, &pixelsHigh);
+    }
     Screen& screen = world->Service<Screen>();
     screen.SetWindowSize(pixelsWide, pixelsHigh);
     float dpi = 0;
@@ -204,10 +221,11 @@ void App::Handle(const SDL_Event& event) {
     }
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         // The display's textures are gone: start afresh, loading pictures again as they are drawn.
-        world->Service<Renderer>().AttachDisplay(display);
+        world->Service<Renderer>().AttachDisplay(display, window);
         return;
     }
-    if (event.type != SDL_WINDOWEVENT) return;
+    // The hidden drawing window is no window the player sees.
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID == SDL_GetWindowID(drawingWindow)) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: closing = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreen(); break;
@@ -252,12 +270,16 @@ int App::Run() {
         }
         if (!Pump()) break;
         const auto now = std::chrono::steady_clock::now();
-        if (const long presents = world->Service<Renderer>().GetStats().presents; presents != presentsSeen) {
+        const long presents = world->Service<Renderer>().GetStats().presents;
+        shownInARow = presents != presentsSeen ? shownInARow + 1 : 0;
+        if (presents != presentsSeen) {
             presentsSeen = presents;
             lastShown = now;
         }
-        quiet =
-            Seconds(now - lastInput).count() > QUIET_SECONDS && Seconds(now - lastShown).count() > QUIET_SHOWN_SECONDS;
+        // A lone change in a quiet spell (a clock's second, a bar that drains a pixel) keeps it quiet;
+        // changes frame after frame are an animation, shown at the full rate.
+        const bool calm = Seconds(now - lastInput).count() > QUIET_SECONDS;
+        quiet = calm && (Seconds(now - lastShown).count() > QUIET_SHOWN_SECONDS || (quiet && shownInARow < 2));
         const int rate = quiet ? QUIET_FRAME_RATE : world->GetTime().TargetFrameRate();
         const Seconds frame(1.0 / (rate > 0 ? rate : DEFAULT_FRAME_RATE));
         next = std::min(next, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);

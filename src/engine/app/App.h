@@ -61,8 +61,8 @@ public:
     static constexpr int DEFAULT_FRAME_RATE = 60;
     // With no input for QUIET_SECONDS and nothing new shown for QUIET_SHOWN_SECONDS, frames come at
     // QUIET_FRAME_RATE, so that a player thinking costs the machine little (a clock that changes once a
-    // second leaves most of each second quiet, a running animation none); input or a changed frame
-    // brings the full rate back.
+    // second leaves the spell quiet, a running animation does not); input or two changed frames in a row
+    // bring the full rate back.
     static constexpr int QUIET_FRAME_RATE = 15;
     static constexpr double QUIET_SECONDS = 1;
     static constexpr double QUIET_SHOWN_SECONDS = 0.25;
@@ -100,6 +100,7 @@ private:
     std::unique_ptr<Clock> ownClock;
     std::unique_ptr<World> world;
     SDL_Window* window = nullptr;
+    SDL_Window* drawingWindow = nullptr;  // hidden: the display's own
     SDL_Renderer* display = nullptr;
     bool sdlStarted = false;
     bool closing = false;
@@ -107,6 +108,7 @@ private:
     std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastShown = lastInput;
     long presentsSeen = -1;
+    int shownInARow = 0;  // frames presented one after another
     bool quitSent = false;
     // One copy of the game per writable folder.
     std::optional<InstanceLock> instanceLock;

@@ -209,7 +209,10 @@ void World::RunStarts() {
         component->started = true;
         Guarded("Start", [&] { component->Start(); });
     }
-    std::erase_if(pendingStart, [](Component* component) { return !component || component->started; });
+    // One that went inactive before its start leaves the queue; becoming live again queues it anew, so
+    // that a pool of sleeping objects costs no scan each frame.
+    std::erase_if(pendingStart,
+                  [](Component* component) { return !component || component->started || !component->live; });
 }
 
 void World::RunStep(uint8_t step) {

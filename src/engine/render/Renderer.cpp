@@ -110,7 +110,8 @@ bool DrawList::SameOnPixelGrid(const DrawList& other) const {
 
 class Renderer::Backend {
 public:
-    Backend(SDL_Renderer* display, PictureSource pull) : display(display), pull(std::move(pull)) {
+    Backend(SDL_Renderer* display, SDL_Window* shownOn, PictureSource pull)
+        : display(display), shownOn(shownOn), pull(std::move(pull)) {
         premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -241,7 +242,8 @@ public:
     }
 
     // Shows the list on the window. The window's picture is kept in a canvas between frames, so that a
-    // change redraws only the pixels in `changed` (none: all of them) and the canvas is copied out whole.
+    // change redraws only the pixels in `changed` (none: all of them). On a window of its own the display
+    // hands just those pixels to the window's surface; else the canvas is copied to its window whole.
     int Present(const DrawList& list, const std::unordered_map<std::string, RenderTexture*>& owned,
                 std::optional<PixelRect> changed) {
         if (!canvas || canvasSize != list.windowSize) {
@@ -260,12 +262,44 @@ public:
             return calls;
         }
         const int calls = Draw(list, owned, canvas, false, changed);
-        SDL_SetRenderTarget(display, nullptr);
-        SDL_RenderSetClipRect(display, nullptr);
-        SDL_RenderCopy(display, canvas, nullptr, nullptr);
-        SDL_RenderPresent(display);
+        if (shownOn) {
+            Show(changed.value_or(PixelRect{0, 0, canvasSize.x, canvasSize.y}));
+        } else {
+            SDL_SetRenderTarget(display, nullptr);
+            SDL_RenderSetClipRect(display, nullptr);
+            SDL_RenderCopy(display, canvas, nullptr, nullptr);
+            SDL_RenderPresent(display);
+        }
         ForgetUnused();
         return calls;
+    }
+
+    // Reads `area` of the canvas into the window's surface and shows that rectangle alone.
+    void Show(PixelRect area) {
+        SDL_Surface* surface = SDL_GetWindowSurface(shownOn);
+        if (!surface) {
+            if (!surfaceFailed) Log::Errorf("The window has no surface to show frames on: {}", SDL_GetError());
+            surfaceFailed = true;
+            return;
+        }
+        surfaceFailed = false;
+        // During a resize the surface may already have its new size while the canvas has the old one.
+        area = area.Intersect({0, 0, std::min(surface->w, canvasSize.x), std::min(surface->h, canvasSize.y)});
+        if (area.Empty()) return;
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_SetRenderTarget(display, canvas);
+        SDL_RenderSetClipRect(display, nullptr);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        uint8_t* first = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(area.y) * surface->pitch +
+                         static_cast<ptrdiff_t>(area.x) * surface->format->BytesPerPixel;
+        const int read = SDL_RenderReadPixels(display, &rect, surface->format->format, first, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_SetRenderTarget(display, nullptr);
+        if (read != 0) {
+            Log::Errorf("The frame cannot be read for the window: {}", SDL_GetError());
+            return;
+        }
+        SDL_UpdateWindowSurfaceRects(shownOn, &rect, 1);
     }
 
     // Draws the passes; those of the window go to `windowTarget` (none: the window itself), only inside
@@ -324,6 +358,7 @@ public:
     }
 
     SDL_Renderer* display;
+    SDL_Window* shownOn;
 
 private:
     int DrawBatches(const DrawList& list, const DrawPass& pass,
@@ -370,6 +405,7 @@ private:
     static constexpr uint64_t UNUSED_MS = 10000;
     SDL_Texture* canvas = nullptr;
     glm::ivec2 canvasSize{0};
+    bool surfaceFailed = false;
     std::unordered_map<std::string, uint64_t> lastUsed;
 
     struct Held {
@@ -548,9 +584,10 @@ Renderer::Renderer() : world(World::Current()) {
 
 Renderer::~Renderer() { world.RemoveHook(hook); }
 
-void Renderer::AttachDisplay(SDL_Renderer* display) {
-    backend =
-        display ? std::make_unique<Backend>(display, [this](std::string_view name) { return Pull(name); }) : nullptr;
+void Renderer::AttachDisplay(SDL_Renderer* display, SDL_Window* shownOn) {
+    backend = display
+                  ? std::make_unique<Backend>(display, shownOn, [this](std::string_view name) { return Pull(name); })
+                  : nullptr;
     forceNext = true;
 }
 

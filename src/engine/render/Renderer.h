@@ -27,6 +27,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace engine {
 
@@ -88,8 +89,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    // The app's display; none (the default) builds lists only.
-    void AttachDisplay(SDL_Renderer* display);
+    // The app's display; none (the default) builds lists only. With `shownOn` the display draws off the
+    // window (it may belong to a hidden one) and each frame's changed pixels are handed to that window's
+    // surface; without it frames are presented on the display's own window.
+    void AttachDisplay(SDL_Renderer* display, SDL_Window* shownOn = nullptr);
     bool HasDisplay() const;
 
     // Builds this frame's list and presents it when it changed (the draw hook).

@@ -200,6 +200,23 @@ void SpriteRenderer::SetFillAmount(float amount) { fillAmount = std::clamp(amoun
 
 Rect SpriteRenderer::LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 
+float SpriteRenderer::OnPixelGrid(const DrawSink& sink, glm::vec2 lo, glm::vec2 hi) const {
+    // A bar that drains slowly would otherwise change its corners by slivers of a pixel every frame, drawing
+    // the same pixels again: its cut edge moves a whole pixel at a time. Only an upright sprite is cut so.
+    const glm::mat4 toPixels = sink.LocalToPixels();
+    if (fillAmount <= 0 || fillAmount >= 1 || toPixels == glm::mat4(0)) return fillAmount;
+    const bool across = fill == FillMethod::Horizontal;
+    const glm::vec2 from = glm::vec2(toPixels * glm::vec4(lo, 0, 1));
+    const glm::vec2 to = glm::vec2(toPixels * glm::vec4(across ? glm::vec2(hi.x, lo.y) : glm::vec2(lo.x, hi.y), 0, 1));
+    constexpr float UPRIGHT = 1e-3f;
+    const float length = across ? to.x - from.x : to.y - from.y;
+    if (std::abs(across ? to.y - from.y : to.x - from.x) > UPRIGHT || std::abs(length) < 1) return fillAmount;
+    const float start = fillOrigin == 1 ? (across ? to.x : to.y) : (across ? from.x : from.y);
+    const float span = fillOrigin == 1 ? -length : length;
+    const float edge = std::round(start + span * fillAmount);
+    return std::clamp((edge - start) / span, 0.f, 1.f);
+}
+
 void SpriteRenderer::Emit(DrawSink& sink) const {
     if (!spriteName.empty() && !frame) return;
     const Rect rect = LocalRect();
@@ -226,7 +243,7 @@ void SpriteRenderer::Emit(DrawSink& sink) const {
 
     if (!sliced) {
         if (kind == SpriteKind::Filled) {
-            const float amount = fillAmount;
+            const float amount = fill == FillMethod::Radial360 ? fillAmount : OnPixelGrid(sink, lo, hi);
             switch (fill) {
                 case FillMethod::Horizontal: {
                     const float cut = (hi.x - lo.x) * amount;

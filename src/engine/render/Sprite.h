@@ -83,6 +83,9 @@ public:
     void FitToRect(glm::vec2 rectSize, glm::vec2 rectPivot) override { SetSize(rectSize), SetPivot(rectPivot); }
 
 private:
+    // The fill amount with its cut edge moved to the nearest whole pixel of the sink.
+    float OnPixelGrid(const DrawSink& sink, glm::vec2 lo, glm::vec2 hi) const;
+
     std::string spriteName;
     std::shared_ptr<const SpriteFrame> frame;
     SpriteKind kind = SpriteKind::Simple;

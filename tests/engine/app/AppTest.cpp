@@ -2,6 +2,8 @@
 #include "engine/core/Object.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "testing/TestWorld.h"
 
@@ -184,6 +186,45 @@ TEST_F(AppTest, AQuietSpellSlowsTheFrames) {
     EXPECT_GT(clock.FramesBetween(0, from), clock.FramesBetween(from, to));
 }
 
+// Moves a square now and then in a quiet spell, then every frame.
+class Mover : public Component {
+public:
+    void Update() override {
+        const double at = clock->times.empty() ? 0 : clock->times.back();
+        const bool animating = at >= animateFrom;
+        if (animating || at - lastMove >= LONE_GAP) {
+            lastMove = at;
+            GetObject().SetLocalPosition({static_cast<float>(++moves % 2), 0, 0});
+        }
+    }
+    static constexpr double LONE_GAP = 0.3;
+    const FrameClock* clock = nullptr;
+    double animateFrom = 0, lastMove = -1;
+    int moves = 0;
+};
+
+TEST_F(AppTest, LoneChangesKeepASpellQuietAndAnAnimationEndsIt) {
+    App app(Config());
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    world.CreateObject("camera").Add<Camera>().SetFillsWindow(true);
+    auto square = std::make_shared<Mesh>();
+    square->vertices = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    square->triangles = {0, 1, 3, 0, 3, 2};
+    Object& shape = world.CreateObject("square");
+    shape.Add<MeshRenderer>().SetMesh(square);
+    auto& clock = world.CreateObject("clock").Add<FrameClock>();
+    clock.endAt = App::QUIET_SECONDS + 2.0;
+    auto& mover = shape.Add<Mover>();
+    mover.clock = &clock;
+    mover.animateFrom = App::QUIET_SECONDS + 1.2;
+    EXPECT_EQ(app.Run(), 0);
+    const double quietFrom = App::QUIET_SECONDS + 0.3, quietTo = App::QUIET_SECONDS + 1.2;
+    EXPECT_LE(clock.FramesBetween(quietFrom, quietTo), (quietTo - quietFrom) * App::QUIET_FRAME_RATE + 3);
+    // Full rate would be 36 frames in these 0.6 s, the quiet one 9.
+    EXPECT_GT(clock.FramesBetween(App::QUIET_SECONDS + 1.4, App::QUIET_SECONDS + 2.0), 0.6 * App::QUIET_FRAME_RATE + 4);
+}
+
 TEST_F(AppTest, WithoutASizeTheWindowIsTheLargestPortraitThatFits) {
     AppConfig config = Config();
     config.windowSize = {0, 0};
@@ -217,4 +258,64 @@ TEST_F(AppTest, WindowEventsReachTheInputInScreenPixels) {
     const Input& input = world.Service<Input>();
     EXPECT_TRUE(input.PointerWentDown());
     EXPECT_EQ(input.PointerPosition(), glm::vec2(15, 50));
+}
+
+namespace {
+
+// The window's surface as RGBA rows from the top.
+std::vector<uint8_t> SurfacePixels(SDL_Window* window, int& width, int& height) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!converted) return {};
+    width = converted->w;
+    height = converted->h;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    for (int row = 0; row < height; ++row)
+        std::copy_n(static_cast<const uint8_t*>(converted->pixels) + static_cast<size_t>(row) * converted->pitch,
+                    static_cast<size_t>(width) * 4, pixels.data() + static_cast<size_t>(row) * width * 4);
+    SDL_FreeSurface(converted);
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return pixels;
+}
+
+}  // namespace
+
+// Frames reach the window through its surface, a changed rectangle at a time: after a move, and after the
+// window was made larger, the surface holds the whole frame as the draw list draws it.
+TEST_F(AppTest, TheWindowsSurfaceShowsEachWholeFrameThroughMovesAndResizes) {
+    App app(Config());
+    ASSERT_FALSE(app.Open().has_value());
+    World& world = app.GetWorld();
+    auto& camera = world.CreateObject("camera").Add<Camera>();
+    camera.SetFillsWindow(true);
+    camera.SetClear(true, Color(0.2f, 0.3f, 0.9f, 1));
+    auto square = std::make_shared<Mesh>();
+    square->vertices = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    square->colors = {{1, 0, 0, 1}, {1, 1, 0, 1}, {0, 1, 0, 1}, {1, 1, 1, 0.5f}};
+    square->triangles = {0, 1, 3, 0, 3, 2};
+    Object& shape = world.CreateObject("square");
+    shape.Add<MeshRenderer>().SetMesh(square);
+    Renderer& renderer = world.Service<Renderer>();
+
+    const auto expectShown = [&](const char* when, glm::ivec2 size) {
+        int width = 0, height = 0, shownWidth = 0, shownHeight = 0;
+        const std::vector<uint8_t> drawn = renderer.ReadScreen(width, height);
+        const std::vector<uint8_t> shown = SurfacePixels(app.Window(), shownWidth, shownHeight);
+        ASSERT_EQ(glm::ivec2(width, height), size) << when;
+        ASSERT_EQ(glm::ivec2(shownWidth, shownHeight), size) << when;
+        size_t differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != shown[i];
+        EXPECT_EQ(differing, 0u) << when;
+    };
+    ASSERT_TRUE(app.Pump());
+    expectShown("first frame", {180, 320});
+
+    const long presents = renderer.GetStats().presents;
+    shape.SetLocalPosition({2.5f, -3, 0});
+    ASSERT_TRUE(app.Pump());
+    EXPECT_EQ(renderer.GetStats().presents, presents + 1);
+    expectShown("a move", {180, 320});
+
+    SDL_SetWindowSize(app.Window(), 270, 480);
+    ASSERT_TRUE(app.Pump());
+    expectShown("a resize", {270, 480});
 }

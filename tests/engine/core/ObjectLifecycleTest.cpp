@@ -136,3 +136,17 @@ TEST(SignalTest, AReceiverMayLeaveWhileTheSignalFires) {
     signal(3);
     EXPECT_EQ(heard.size(), 2u);
 }
+
+TEST_F(LifecycleTest, AComponentPutToSleepBeforeItsStartStartsOnceWhenItWakes) {
+    Object& sleeper = test.World().CreateObject("sleeper");
+    sleeper.Add<Recorder>("s");
+    sleeper.SetActive(false);
+    test.Frames(3);
+    sleeper.SetActive(true);
+    sleeper.SetActive(false);
+    sleeper.SetActive(true);
+    journal.clear();
+    test.Frame();
+    test.Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.Start", "s.Update", "s.LateUpdate", "s.Update", "s.LateUpdate"}));
+}

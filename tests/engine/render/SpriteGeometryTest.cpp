@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <set>
 
@@ -270,4 +272,40 @@ TEST_F(SpriteTest, MeshesLoadFromContentAndDrawTinted) {
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
     }
+}
+
+// Drawn through a transform to pixels, a bar's cut edge lies on a whole pixel, so that a bar draining by
+// slivers emits the same corners until its edge reaches the next pixel.
+TEST_F(SpriteTest, LinearFillsCutOnWholePixelsOfWhatTheyAreDrawnOn) {
+    class OnPixels final : public DrawSink {
+    public:
+        glm::mat4 LocalToPixels() const override { return toPixels; }
+        void Triangles(const std::string&, const Vertex* vertices, size_t count, const uint16_t*, size_t) override {
+            for (size_t i = 0; i < count; ++i)
+                edges.push_back(glm::vec2(toPixels * glm::vec4(vertices[i].position, 1)));
+        }
+        glm::mat4 toPixels = glm::scale(glm::translate(glm::mat4(1), {10.3f, 5, 0}), {0.47f, -0.47f, 1});
+        std::vector<glm::vec2> edges;
+    };
+    auto& bar = Make("Test/Square");
+    bar.SetSize({100, 40});
+    const auto cutEdge = [&](FillMethod method, float amount, int origin) {
+        bar.SetFill(method, amount, true, origin);
+        OnPixels sink;
+        bar.Emit(sink);
+        float edge = origin == 1 ? 1e9f : -1e9f;
+        for (const glm::vec2 at : sink.edges) {
+            const float along = method == FillMethod::Horizontal ? at.x : -at.y;
+            edge = origin == 1 ? std::min(edge, along) : std::max(edge, along);
+        }
+        return edge;
+    };
+    // The bar spans pixels -13.2 to 33.8 across (47 pixels), 14.4 to -4.4 up.
+    EXPECT_NEAR(cutEdge(FillMethod::Horizontal, 0.3f, 0), 1, 1e-3f);
+    EXPECT_NEAR(cutEdge(FillMethod::Horizontal, 0.305f, 0), 1, 1e-3f);
+    EXPECT_NEAR(cutEdge(FillMethod::Horizontal, 0.33f, 0), 2, 1e-3f);
+    EXPECT_NEAR(cutEdge(FillMethod::Horizontal, 0.3f, 1), 20, 1e-3f);
+    EXPECT_NEAR(cutEdge(FillMethod::Vertical, 0.4f, 0), -7, 1e-3f);
+    // Full and empty stay whole and empty.
+    EXPECT_NEAR(cutEdge(FillMethod::Horizontal, 1, 0), 33.8f, 1e-4f);
 }
