@@ -67,7 +67,8 @@ void PopupAnimation::DarkenIn(engine::SpriteRenderer* layer) {
                        if (auto* dark = held.Get()) dark->SetColor({0, 0, 0, alpha});
                    })
             .SetEase(engine::Ease::Linear)
-            .SetTarget(&layer->GetObject());
+            .SetTarget(&layer->GetObject())
+            .SetUnscaled();
     } else {
         statics.IsEffectDark = true;
         layer->SetColor({0, 0, 0, DARK_ALPHA});
@@ -90,7 +91,7 @@ void PopupAnimation::AnimateShow(std::function<void()> done) {
     engine::Object* panel = target.Get();
     if (panel) panel->SetLocalPosition(originalPos);
     auto& tweens = GetWorld().Service<engine::Tweens>();
-    auto sequence = tweens.Sequence().SetId(engine::TweenKey(this)).SetTarget(&GetObject());
+    auto sequence = tweens.Sequence().SetId(engine::TweenKey(this)).SetTarget(&GetObject()).SetUnscaled();
     glm::vec3 start{0};
     bool moves = true;
     switch (showDirection) {
@@ -126,7 +127,7 @@ void PopupAnimation::AnimateClose(std::function<void()> done) {
     if (engine::Object* backdrop = bg.Get()) backdrop->SetActive(false);
     StopRunning();
     auto& tweens = GetWorld().Service<engine::Tweens>();
-    auto sequence = tweens.Sequence().SetId(engine::TweenKey(this)).SetTarget(&GetObject());
+    auto sequence = tweens.Sequence().SetId(engine::TweenKey(this)).SetTarget(&GetObject()).SetUnscaled();
     glm::vec3 end{0};
     bool moves = true;
     switch (closeDirection) {

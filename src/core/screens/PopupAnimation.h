@@ -3,7 +3,8 @@
 // sits on a popup's root.
 //
 // A show or close started while another runs stops the running one; the stopped routine still ends at
-// once, so that the stack's counters come back to rest.
+// once, so that the stack's counters come back to rest. Both run on real time: with the game's clock
+// stopped under a full-screen ad, the ad's own card still comes in and its button can close it.
 #pragma once
 
 #include "core/screens/Handlers.h"

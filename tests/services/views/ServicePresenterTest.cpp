@@ -36,8 +36,26 @@ TEST_F(Presenter, TheSystemIndicatorTurnsTheSpinnerOnAndOffButLeavesAScreensOwnS
     EXPECT_TRUE(Indicator::IsShown()) << "a spinner the system did not start stays";
 }
 
-// The game's clock stands still under a full-screen ad, and with it the popups' animations: the offer
-// closed as its video starts is still on its way out when the video ends. The card closes all the same.
+// The game's clock stands still under a full-screen ad. The card comes in all the same, and its button
+// closes it and lets the clock go on.
+TEST_F(Presenter, TheInterstitialCardComesInUnderTheStoppedClockAndItsButtonClosesIt) {
+    platform::LocalAds& ads = *platform::Ads::Get().Local();
+    ads.Load(platform::AdKind::Interstitial, "between levels");
+    test.Frames(60);
+    ASSERT_TRUE(ads.Show(platform::AdKind::Interstitial));
+    engine::Time& time = test.World().GetTime();
+    time.SetTimeScale(0);
+    test.Frames(90);
+    ASSERT_TRUE(Korvane::Scene::IsPopupOpen(ServiceViews::AD_INTERSTITIAL_POPUP));
+    EXPECT_FALSE(Korvane::Scene::IsPopupShowing());
+    ASSERT_TRUE(driver.Press("Continue"));
+    test.Frames(90);
+    EXPECT_FALSE(ads.FullScreen());
+    EXPECT_FALSE(Korvane::Scene::IsPopupOpen());
+}
+
+// Popups closed under the card may still be on their way out when its video ends: the card waits until
+// it is on top, and closes all the same.
 TEST_F(Presenter, TheVideoCardClosesAtTheEndOfItsVideoThoughThePopupUnderItWasStillClosing) {
     auto offer = PopupFrame::Make("OfferPopup", "More time?");
     offer.root.Add<ui_testing::NotingPopup>();
