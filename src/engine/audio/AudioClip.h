@@ -15,7 +15,8 @@ namespace engine {
 
 class AudioClip {
 public:
-    static constexpr int RATE = 48000;
+    // The rate of the shipped sounds and music, so that they play without being resampled.
+    static constexpr int RATE = 44100;
     static constexpr int CHANNELS = 2;
     static constexpr double STREAM_SECONDS = 20;
 

@@ -79,14 +79,14 @@ struct AudioSourceTest : ::testing::Test {
 }  // namespace
 
 TEST_F(AudioSourceTest, ClipsDecodeFromContentIntoTheMixersFormatAndAreCached) {
-    WriteWav(content.Path() / "Sounds/full.wav", 48000, 4800, 0.5f);
+    WriteWav(content.Path() / "Sounds/full.wav", AudioClip::RATE, AudioClip::RATE / 10, 0.5f);
     WriteWav(content.Path() / "Sounds/low.wav", 22050, 2205, 0.5f);
     auto full = AudioClip::Load("Sounds/full.wav");
     auto low = AudioClip::Load("Sounds/low.wav");
     ASSERT_TRUE(full && low);
-    EXPECT_EQ(full->Frames(), 4800);
+    EXPECT_EQ(full->Frames(), AudioClip::RATE / 10);
     EXPECT_NEAR(full->Samples()[1000], 0.5f, 1e-3);
-    EXPECT_NEAR(low->Length(), 0.1, 0.002) << "converted to 48 kHz";
+    EXPECT_NEAR(low->Length(), 0.1, 0.002) << "converted to the mixer's rate";
     EXPECT_NEAR(low->Samples()[2 * 2000 + 1], 0.5f, 1e-2);
     EXPECT_EQ(AudioClip::Load("Sounds/full.wav"), full);
 }
@@ -165,7 +165,7 @@ TEST_F(AudioSourceTest, MissingOrBrokenClipsAreErrorsThatNameThePath) {
 }
 
 TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
-    WriteWav(content.Path() / "Sounds/a.wav", 48000, 480, 0.5f);
+    WriteWav(content.Path() / "Sounds/a.wav", AudioClip::RATE, AudioClip::RATE / 100, 0.5f);
     ASSERT_TRUE(AudioClip::Load("Sounds/a.wav"));
     SDL_Quit();
     test.Restart();
@@ -182,12 +182,12 @@ TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
 
 TEST_F(AudioSourceTest, PreloadedClipsDecodeOnTheLoaderAndJoinTheCache) {
     LogCapture log;
-    WriteWav(content.Path() / "Sounds/music.wav", 48000, 48000, 0.5f);
-    WriteWav(content.Path() / "Sounds/click.wav", 48000, 480, 0.5f);
+    WriteWav(content.Path() / "Sounds/music.wav", AudioClip::RATE, AudioClip::RATE, 0.5f);
+    WriteWav(content.Path() / "Sounds/click.wav", AudioClip::RATE, AudioClip::RATE / 100, 0.5f);
     audio().Preload({"Sounds/music.wav", "Sounds/missing.wav", "Sounds/click.wav"});
     auto music = AudioClip::Load("Sounds/music.wav");
     ASSERT_TRUE(music) << "a load of a queued path waits for it";
-    EXPECT_EQ(music->Frames(), 48000);
+    EXPECT_EQ(music->Frames(), AudioClip::RATE);
     for (int frame = 0; frame < 600 && audio().PreloadProgress() < 1; ++frame) {
         test.Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -198,7 +198,7 @@ TEST_F(AudioSourceTest, PreloadedClipsDecodeOnTheLoaderAndJoinTheCache) {
     std::filesystem::remove(content.Path() / "Sounds/click.wav");
     auto click = AudioClip::Load("Sounds/click.wav");
     ASSERT_TRUE(click) << "decoded before the file went";
-    EXPECT_EQ(click->Frames(), 480);
+    EXPECT_EQ(click->Frames(), AudioClip::RATE / 100);
     EXPECT_EQ(AudioClip::Load("Sounds/music.wav"), music);
 }
 
@@ -227,19 +227,19 @@ TEST_F(AudioSourceTest, ASourcePlaysItsClipThroughTheMixerWithVolumePitchAndMute
 
 TEST_F(AudioSourceTest, PlayFromASetTimeAndPauseKeepsIt) {
     audio().SetOutput(Audio::Output::MANUAL);
-    auto& source = Source(AudioClip::FromMono("tone", std::vector<float>(48000, 1.f)));
+    auto& source = Source(AudioClip::FromMono("tone", std::vector<float>(AudioClip::RATE, 1.f)));
     source.SetTime(0.5);
     source.Play();
-    Mix(4800);
+    Mix(AudioClip::RATE / 10);
     EXPECT_NEAR(source.Time(), 0.6, 1e-6);
     source.Pause();
     EXPECT_TRUE(source.IsPaused());
     EXPECT_FALSE(source.IsPlaying());
-    Mix(4800);
+    Mix(AudioClip::RATE / 10);
     const double held = source.Time();
     source.UnPause();
     EXPECT_TRUE(source.IsPlaying());
-    Mix(480);
+    Mix(AudioClip::RATE / 100);
     EXPECT_NEAR(source.Time(), held + 0.01, 1e-6);
 }
 
@@ -260,8 +260,8 @@ TEST_F(AudioSourceTest, AHeadlessWorldPlaysSoundsOnItsOwnClock) {
 
 TEST_F(AudioSourceTest, ASourceFallsSilentWhenItsObjectIsDeactivatedOrDestroyed) {
     audio().SetOutput(Audio::Output::MANUAL);
-    auto& first = Source(AudioClip::FromMono("a", std::vector<float>(48000, 0.25f)));
-    auto& second = Source(AudioClip::FromMono("b", std::vector<float>(48000, 0.5f)));
+    auto& first = Source(AudioClip::FromMono("a", std::vector<float>(AudioClip::RATE, 0.25f)));
+    auto& second = Source(AudioClip::FromMono("b", std::vector<float>(AudioClip::RATE, 0.5f)));
     first.SetLoop(true);
     first.Play();
     second.Play();

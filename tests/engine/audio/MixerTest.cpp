@@ -108,14 +108,14 @@ TEST_F(MixerTest, StopRampsToSilenceInsteadOfCutting) {
 }
 
 TEST_F(MixerTest, PauseHoldsThePlaceAndResumeFadesBackIn) {
-    mixer.Play(voice, Constant(48000, 0.5f), {});
-    MixFrames(mixer, 4800);
+    mixer.Play(voice, Constant(AudioClip::RATE, 0.5f), {});
+    MixFrames(mixer, AudioClip::RATE / 10);
     mixer.Pause(voice);
     EXPECT_FALSE(mixer.IsPlaying(voice));
     EXPECT_TRUE(mixer.IsPaused(voice));
     MixFrames(mixer, 1000);
     const double held = mixer.Position(voice);
-    EXPECT_NEAR(held, (4800.0 + Mixer::RAMP_FRAMES) / AudioClip::RATE, 2.0 / AudioClip::RATE);
+    EXPECT_NEAR(held, (AudioClip::RATE / 10.0 + Mixer::RAMP_FRAMES) / AudioClip::RATE, 2.0 / AudioClip::RATE);
     EXPECT_EQ(SoundingFrames(MixFrames(mixer, 1000)), 0);
     EXPECT_DOUBLE_EQ(mixer.Position(voice), held);
 
