@@ -380,8 +380,17 @@ bool TakesTaps(RandomPlayer& monkey) {
            !monkey.Tappable(true).empty();
 }
 
+// What keeps taps out, for a failure's message.
+std::string WhyNoTaps(RandomPlayer& monkey) {
+    return fmt::format(
+        "locked {}, busy indicator {}, a popup showing {} or closing {}, {} controls a tap reaches, time scale {}; ",
+        Scene::IsLocked(), Indicator::IsShown(), Scene::IsPopupShowing(), Scene::IsPopupClosing(),
+        monkey.Tappable(true).size(), engine::World::Current().GetTime().TimeScale());
+}
+
 // The buttons that lead on from a popup that ignores the back key, in the order a player would try them.
-constexpr const char* WAYS_ON[] = {"LetsPlay", "Play", "Next", "Claim", "Get", "Close", "OK", "Exit", "Cancel"};
+constexpr const char* WAYS_ON[] = {"LetsPlay", "Play",  "Next", "Claim", "Get",
+                                   "Continue", "Close", "OK",   "Exit",  "Cancel"};
 
 // From wherever the monkey left the game to a level on the board: the back key closes popups and leads
 // back to the main menu, whose start button opens a level; a popup that ignores the back key is left by
@@ -447,7 +456,7 @@ TEST_P(Monkey, RandomPlayWithFailingServicesNeverJamsLosesCoinsOrLogsAnError) {
             answers = bot.WaitUntil([&] { return TakesTaps(monkey); }, SETTLE_SECONDS);
             if (!answers) bot.GetDriver().Back();
         }
-        ASSERT_TRUE(answers) << "nothing takes taps; " << bot.Situation() << monkey.Trail();
+        ASSERT_TRUE(answers) << "nothing takes taps: " << WhyNoTaps(monkey) << bot.Situation() << monkey.Trail();
         ASSERT_TRUE(ReachABoard(bot, monkey)) << "no level reached; " << bot.Situation() << monkey.Trail();
         const Bot::Ending ending = bot.PlayToEnd();
         EXPECT_TRUE(ending == Bot::Ending::Cleared || ending == Bot::Ending::Failed || ending == Bot::Ending::Revive)
