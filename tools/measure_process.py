@@ -4,8 +4,11 @@
 Starts Xvfb, then the bare SDL window (lumora-bare-window) to learn what a window alone costs, then the
 game on a fresh writable folder. It closes the first tutorial, matches one pair so that the level's clock
 runs, leaves the board alone, and prints:
-  rss_over_bare_mb   the game's resident memory over the bare window's              (reach: at most 80)
-  idle_cpu_percent   the share of one core the game takes while the player thinks   (reach: at most 3)
+  rss_over_bare_mb        the game's resident memory over the bare window's            (reach: at most 80)
+  after_match_cpu_percent the share of one core in the seconds after the match, while the combo dial
+                          drains on screen (an animation, shown at the full frame rate)
+  idle_cpu_percent        the share of one core once the dial has run down, while the player thinks
+                          with nothing but the clock and the star bar moving         (reach: at most 3)
 with the figures they come from.
 
 Usage: tools/measure_process.py [BUILD_DIR] [IDLE_SECONDS]
@@ -26,6 +29,8 @@ import window_play  # noqa: E402  (the window play's screen reading and tapping)
 WIDTH, HEIGHT = 540, 960
 BARE_SECONDS = 3
 SETTLE_SECONDS = 5
+# The dial of a first match drains for about 12 s after it; the idle spell starts once it has.
+DIAL_SECONDS = 15
 IDLE_SECONDS = 20
 TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -41,6 +46,12 @@ def cpu_seconds(pid):
     # Fields after the command name, which may hold spaces: utime and stime are the 12th and 13th.
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def share_of_core(pid, seconds):
+    cpu_before, wall_before = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - cpu_before) / (time.monotonic() - wall_before)
 
 
 def stop(process):
@@ -117,16 +128,16 @@ def measure(build, idle_seconds):
         start_clock(screen, scratch / "data")
         time.sleep(SETTLE_SECONDS)
 
-        cpu_before, wall_before = cpu_seconds(game.pid), time.monotonic()
-        time.sleep(idle_seconds)
-        cpu_after, wall_after = cpu_seconds(game.pid), time.monotonic()
+        after_match = share_of_core(game.pid, DIAL_SECONDS)
+        idle = share_of_core(game.pid, idle_seconds)
         if game.poll() is not None:
             raise window_play.Failure("the game ended while it was measured")
         game_mb = resident_mb(game.pid)
         print(f"bare_window_rss_mb {bare_mb:.1f}")
         print(f"game_rss_mb {game_mb:.1f}")
         print(f"rss_over_bare_mb {game_mb - bare_mb:.1f}")
-        print(f"idle_cpu_percent {100 * (cpu_after - cpu_before) / (wall_after - wall_before):.2f}")
+        print(f"after_match_cpu_percent {after_match:.2f}")
+        print(f"idle_cpu_percent {idle:.2f}")
     finally:
         stop(game)
         stop(xvfb)

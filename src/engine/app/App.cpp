@@ -272,14 +272,10 @@ int App::Run() {
         const auto now = std::chrono::steady_clock::now();
         const long presents = world->Service<Renderer>().GetStats().presents;
         shownInARow = presents != presentsSeen ? shownInARow + 1 : 0;
-        if (presents != presentsSeen) {
-            presentsSeen = presents;
-            lastShown = now;
-        }
-        // A lone change in a quiet spell (a clock's second, a bar that drains a pixel) keeps it quiet;
-        // changes frame after frame are an animation, shown at the full rate.
+        presentsSeen = presents;
+        if (shownInARow >= (quiet ? 3 : 2)) lastAnimated = now;
         const bool calm = Seconds(now - lastInput).count() > QUIET_SECONDS;
-        quiet = calm && (Seconds(now - lastShown).count() > QUIET_SHOWN_SECONDS || (quiet && shownInARow < 2));
+        quiet = calm && Seconds(now - lastAnimated).count() > QUIET_SHOWN_SECONDS;
         const int rate = quiet ? QUIET_FRAME_RATE : world->GetTime().TargetFrameRate();
         const Seconds frame(1.0 / (rate > 0 ? rate : DEFAULT_FRAME_RATE));
         next = std::min(next, now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);

@@ -59,10 +59,11 @@ struct AppConfig {
 class App {
 public:
     static constexpr int DEFAULT_FRAME_RATE = 60;
-    // With no input for QUIET_SECONDS and nothing new shown for QUIET_SHOWN_SECONDS, frames come at
-    // QUIET_FRAME_RATE, so that a player thinking costs the machine little (a clock that changes once a
-    // second leaves the spell quiet, a running animation does not); input or two changed frames in a row
-    // bring the full rate back.
+    // With no input for QUIET_SECONDS and no animation for QUIET_SHOWN_SECONDS, frames come at
+    // QUIET_FRAME_RATE, so that a player thinking costs the machine little. An animation is frames changed
+    // one after another: two in a row at the full rate, three at the quiet one, where a ticker of up to ten
+    // changes a second (a clock, a draining dial, a bar that creeps a pixel) also changes two frames in a
+    // row now and then. Tickers leave the spell quiet; input or an animation brings the full rate back.
     static constexpr int QUIET_FRAME_RATE = 15;
     static constexpr double QUIET_SECONDS = 1;
     static constexpr double QUIET_SHOWN_SECONDS = 0.25;
@@ -106,7 +107,7 @@ private:
     bool closing = false;
     // The last input, the last changed frame, and the count of presented frames then.
     std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point lastShown = lastInput;
+    std::chrono::steady_clock::time_point lastAnimated = lastInput;  // last frames changed one after another
     long presentsSeen = -1;
     int shownInARow = 0;  // frames presented one after another
     bool quitSent = false;

@@ -186,43 +186,49 @@ TEST_F(AppTest, AQuietSpellSlowsTheFrames) {
     EXPECT_GT(clock.FramesBetween(0, from), clock.FramesBetween(from, to));
 }
 
-// Moves a square now and then in a quiet spell, then every frame.
+// Moves a square every `gap` seconds in a quiet spell, then every frame.
 class Mover : public Component {
 public:
     void Update() override {
         const double at = clock->times.empty() ? 0 : clock->times.back();
         const bool animating = at >= animateFrom;
-        if (animating || at - lastMove >= LONE_GAP) {
+        if (animating || at - lastMove >= gap - 1e-3) {
             lastMove = at;
             GetObject().SetLocalPosition({static_cast<float>(++moves % 2), 0, 0});
         }
     }
-    static constexpr double LONE_GAP = 0.3;
     const FrameClock* clock = nullptr;
-    double animateFrom = 0, lastMove = -1;
+    double gap = 0, animateFrom = 0, lastMove = -1;
     int moves = 0;
 };
 
-TEST_F(AppTest, LoneChangesKeepASpellQuietAndAnAnimationEndsIt) {
-    App app(Config());
-    ASSERT_FALSE(app.Open().has_value());
-    World& world = app.GetWorld();
-    world.CreateObject("camera").Add<Camera>().SetFillsWindow(true);
-    auto square = std::make_shared<Mesh>();
-    square->vertices = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
-    square->triangles = {0, 1, 3, 0, 3, 2};
-    Object& shape = world.CreateObject("square");
-    shape.Add<MeshRenderer>().SetMesh(square);
-    auto& clock = world.CreateObject("clock").Add<FrameClock>();
-    clock.endAt = App::QUIET_SECONDS + 2.0;
-    auto& mover = shape.Add<Mover>();
-    mover.clock = &clock;
-    mover.animateFrom = App::QUIET_SECONDS + 1.2;
-    EXPECT_EQ(app.Run(), 0);
-    const double quietFrom = App::QUIET_SECONDS + 0.3, quietTo = App::QUIET_SECONDS + 1.2;
-    EXPECT_LE(clock.FramesBetween(quietFrom, quietTo), (quietTo - quietFrom) * App::QUIET_FRAME_RATE + 3);
-    // Full rate would be 36 frames in these 0.6 s, the quiet one 9.
-    EXPECT_GT(clock.FramesBetween(App::QUIET_SECONDS + 1.4, App::QUIET_SECONDS + 2.0), 0.6 * App::QUIET_FRAME_RATE + 4);
+// Changes now and then (a clock's second) or ten times a second (a draining dial) keep a spell quiet;
+// changes frame after frame end it.
+TEST_F(AppTest, TickersKeepASpellQuietAndAnAnimationEndsIt) {
+    for (const double gap : {0.3, 0.1}) {
+        SCOPED_TRACE(gap);
+        App app(Config());
+        ASSERT_FALSE(app.Open().has_value());
+        World& world = app.GetWorld();
+        world.CreateObject("camera").Add<Camera>().SetFillsWindow(true);
+        auto square = std::make_shared<Mesh>();
+        square->vertices = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+        square->triangles = {0, 1, 3, 0, 3, 2};
+        Object& shape = world.CreateObject("square");
+        shape.Add<MeshRenderer>().SetMesh(square);
+        auto& clock = world.CreateObject("clock").Add<FrameClock>();
+        clock.endAt = App::QUIET_SECONDS + 2.0;
+        auto& mover = shape.Add<Mover>();
+        mover.clock = &clock;
+        mover.gap = gap;
+        mover.animateFrom = App::QUIET_SECONDS + 1.2;
+        EXPECT_EQ(app.Run(), 0);
+        const double quietFrom = App::QUIET_SECONDS + 0.3, quietTo = App::QUIET_SECONDS + 1.2;
+        EXPECT_LE(clock.FramesBetween(quietFrom, quietTo), (quietTo - quietFrom) * App::QUIET_FRAME_RATE + 3);
+        // Full rate would be 36 frames in these 0.6 s, the quiet one 9.
+        EXPECT_GT(clock.FramesBetween(App::QUIET_SECONDS + 1.4, App::QUIET_SECONDS + 2.0),
+                  0.6 * App::QUIET_FRAME_RATE + 4);
+    }
 }
 
 TEST_F(AppTest, WithoutASizeTheWindowIsTheLargestPortraitThatFits) {
