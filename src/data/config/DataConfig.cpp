@@ -434,7 +434,8 @@ void DataConfig::ClearData() {
     ::SaveState& save = Save();
     save.tiles.clear();
     save.undo_steps.clear();
-    save.isDaily = 0;
+    // The level last played stays named whole: a daily level's month and day with its daily mark, which
+    // a package of that number would not be.
     save.isTimeGame = 0;
     save.tileMatcheds = 0;
 }

@@ -88,7 +88,7 @@ public:
     ::SaveState& Save();
     // Writes the held board; nothing when none is held.
     void SaveState();
-    // Empties the board for a new level (level, package and clock stay); does not write.
+    // Empties the board for a new level (the level, package, daily mark and clock stay); does not write.
     void ClearData();
     bool HasSave() const { return _save.has_value(); }
     static std::string GetLocalPath();

@@ -28,7 +28,8 @@ std::vector<std::string> heard;
 struct PlayScene : SceneHandler {
     void OnEnterScene(const Any& param) override {
         const auto package = ParamAt<int>(param, 0), level = ParamAt<int>(param, 1);
-        heard.push_back("PlayScene " + std::to_string(package.value_or(-1)) + " " + std::to_string(level.value_or(-1)));
+        heard.push_back("PlayScene " + std::to_string(package.value_or(-1)) + " " + std::to_string(level.value_or(-1)) +
+                        (ParamAt<bool>(param, 2).value_or(false) ? " daily" : ""));
     }
 };
 
@@ -120,6 +121,22 @@ TEST_F(DirectorTest, ASavedBoardIsResumedAndAClearedPackageUnlocksTheNext) {
     root = DataContainer::Root();
     EXPECT_FALSE(root->packages[2].record().isLocked);
     EXPECT_TRUE(root->packages[3].record().isLocked);
+}
+
+// A daily level cleared (its board emptied for the next game) and the game closed before another began:
+// the next start opens that daily level, not a package of the month's number.
+TEST_F(DirectorTest, AClearedDailyLevelIsWhereTheNextStartOpens) {
+    DataConfig* config = DataConfig::Instance();
+    ::SaveState& save = config->Save();
+    save.lastPackage = 14;
+    save.lastLevel = 7;
+    save.isDaily = 1;
+    save.tiles.push_back({5, 0, 0, 0, 0});
+    config->SaveState();
+    config->ClearData();
+    config->SaveState();
+    Restart();
+    EXPECT_EQ(heard, (std::vector<std::string>{"PlayScene 14 7 daily"}));
 }
 
 TEST_F(DirectorTest, AShortTutorialListGrowsToTenKeepingItsEntries) {
