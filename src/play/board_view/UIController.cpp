@@ -105,6 +105,9 @@ void UIController::OnGameOver(GameState gameState) { clock->OnGameOver(gameState
 // Games.
 
 void UIController::Reset() {
+    // What the forgotten game still had under way (a shuffle, a pair in flight, a decision waiting) ends
+    // with it; a routine held while the play screen was hidden would otherwise wake to a freed board.
+    StopAllRoutines();
     hud::ResetCombo(scene);
     starSubscription.Reset();
     timerOnSubscription.Reset();

@@ -320,6 +320,23 @@ TEST_F(BoosterTest, ASpentHintIsWrittenAtOnce) {
     EXPECT_EQ(DataGameSave::data()->countHint, 2);
 }
 
+// The player leaves mid-shuffle and starts another level from the calendar: the shuffle ends with its
+// game (it touched the freed board of the game before when the play screen came back).
+TEST_F(BoosterTest, AShuffleCutShortByAnotherLevelEndsWithItsGame) {
+    AddRoot<play_test::RecordingScene>(*scenes, "DailyScene");
+    SetStock(0, 1);
+    ASSERT_TRUE(driver.Press("ShuffleButton"));
+    test.Frames(3);
+    ASSERT_TRUE(Game()->IsShuffleOn);
+    Korvane::Scene::ChangeTo("DailyScene");
+    test.Advance(1s);
+    Open(Level(0, 1));
+    test.Advance(3s);
+    ASSERT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
+    EXPECT_FALSE(Game()->IsShuffleOn);
+    EXPECT_TRUE(TapFreePair());
+}
+
 TEST_F(BoosterTest, ABoosterTheBoardRefusesCostsNothing) {
     SetStock(0, 0);
     SetCoins(1000);
