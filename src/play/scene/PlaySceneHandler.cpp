@@ -242,8 +242,12 @@ int PlaySceneHandler::StartingClock() const {
     return 0;
 }
 
+// Plays the level of the game in hand again. A late call (a video watched for a replay, answered after
+// the player went to another level) finds another game in hand, or one still being set up: it restarts
+// the game in hand with that game's own daily mark, or nothing while a game is set up.
 void PlaySceneHandler::RestartGame() {
-    if (isEditorMode) return;
+    if (isEditorMode || starting || !mahjong) return;
+    isDaily = mahjong->CurrentLevel().IsDailyLevel();
     StartGame(pack, level, true, false);
     SetTopTittle();
 }

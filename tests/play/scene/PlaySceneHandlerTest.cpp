@@ -104,6 +104,29 @@ TEST_F(PlaySceneTest, ASaveClearedWhileItsLevelIsSetUpStartsTheLevelFresh) {
     EXPECT_EQ(static_cast<int>(Save().tiles.size()), Game()->RemainTileCount());
 }
 
+// A replay asked for late (a video watched on the fail popup of a daily level) while the player already
+// starts another level restarts nothing: no level of the daily month's number as a package.
+TEST_F(PlaySceneTest, AReplayAskedForWhileAnotherLevelIsSetUpChangesNothing) {
+    Open(Daily(2, 9));
+    std::vector<std::string> errors;
+    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Korvane::Scene::ChangeTo(PlaySceneHandler::SCENE_NAME, Level(0, 1));
+    test.Frames(2);
+    ASSERT_TRUE(Handler().IsStarting());
+    Handler().RestartGame();
+    WaitForBoard();
+    test.Advance(2s);
+    engine::Log::SetWatcher(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
+    EXPECT_FALSE(Game()->CurrentLevel().IsDailyLevel());
+    Handler().RestartGame();
+    WaitForBoard();
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
+}
+
 TEST_F(PlaySceneTest, TheLevelSavedForGoesOnAfterARestart) {
     Open(Level(0, 2));
     ASSERT_TRUE(TapFreePair());
