@@ -159,10 +159,13 @@ bool PlaySceneHandler::SaveIsFor(int askedPack, int askedLevel, bool daily) cons
 void PlaySceneHandler::StartGame(int startPack, int startLevel, bool sameScene, bool isContinue) {
     Statics().firstStart = false;
     starting = true;
+    // A start asked for while another is still on its way (the fade, or the steps of its set-up)
+    // replaces it: two set-ups would mix one's level with the other's daily mark.
+    const int request = ++startRequests;
     engine::Handle<PlaySceneHandler> self(this);
-    auto begin = [self, startPack, startLevel, sameScene, isContinue] {
-        if (PlaySceneHandler* handler = self.Get())
-            handler->StartRoutine(AsynStartGame(self, startPack, startLevel, sameScene, isContinue));
+    auto begin = [self, request, startPack, startLevel, sameScene, isContinue] {
+        if (PlaySceneHandler* handler = self.Get(); handler && handler->startRequests == request)
+            handler->StartRoutine(AsynStartGame(self, request, startPack, startLevel, sameScene, isContinue));
     };
     // The first start covers the screen at once; later ones fade to black first.
     FxSceneSwitch::ShowFadeIn(begin, isNewPlay);
@@ -172,11 +175,11 @@ void PlaySceneHandler::StartGame(int startPack, int startLevel, bool sameScene, 
     if (engine::Object* boardTile = ObjBoardTile.Get()) boardTile->SetActive(true);
 }
 
-engine::Routine PlaySceneHandler::AsynStartGame(engine::Handle<PlaySceneHandler> self, int startPack, int startLevel,
-                                                bool sameScene, bool isContinue) {
+engine::Routine PlaySceneHandler::AsynStartGame(engine::Handle<PlaySceneHandler> self, int request, int startPack,
+                                                int startLevel, bool sameScene, bool isContinue) {
     for (int step = 0; step < START_STEPS; ++step) {
         PlaySceneHandler* handler = self.Get();
-        if (!handler) co_return;
+        if (!handler || handler->startRequests != request) co_return;
         handler->StartStep(step, startPack, startLevel, sameScene, isContinue);
         co_await engine::NextFrame();
     }

@@ -171,8 +171,8 @@ public:
     bool onPackScreenShot = false;
 
 private:
-    static engine::Routine AsynStartGame(engine::Handle<PlaySceneHandler> self, int pack, int level, bool sameScene,
-                                         bool isContinue);
+    static engine::Routine AsynStartGame(engine::Handle<PlaySceneHandler> self, int request, int pack, int level,
+                                         bool sameScene, bool isContinue);
     static engine::Routine CoRestartLoop(engine::Handle<PlaySceneHandler> self);
     static engine::Routine CoScreenShotTour(engine::Handle<PlaySceneHandler> self);
     void StartStep(int step, int pack, int level, bool sameScene, bool isContinue);
@@ -195,6 +195,8 @@ private:
     int pack = 0;
     int level = 0;
     bool starting = false;
+    // Counts the starts asked for: only the latest one sets up its level.
+    int startRequests = 0;
     bool gameEnded = false;
     std::string title;
     engine::Subscription startSubscription;

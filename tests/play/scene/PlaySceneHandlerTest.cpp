@@ -127,6 +127,29 @@ TEST_F(PlaySceneTest, AReplayAskedForWhileAnotherLevelIsSetUpChangesNothing) {
     EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
 }
 
+// A start asked for while another is on its way replaces it: the daily level first asked for is never set
+// up, and its month's number does not end up as the package of the level asked for after it.
+TEST_F(PlaySceneTest, TheLatestStartAskedForIsTheOneSetUp) {
+    Open(Level(0, 0));
+    std::vector<std::string> errors;
+    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Handler().isDaily = true;
+    Handler().StartGame(14, 13, true, false);
+    test.Frames(1);
+    Handler().isDaily = false;
+    Handler().StartGame(0, 1, true, false);
+    WaitForBoard();
+    test.Advance(1s);
+    engine::Log::SetWatcher(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(Handler().Package(), 0);
+    EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
+    EXPECT_FALSE(Game()->CurrentLevel().IsDailyLevel());
+    EXPECT_FALSE(Handler().IsStarting());
+}
+
 TEST_F(PlaySceneTest, TheLevelSavedForGoesOnAfterARestart) {
     Open(Level(0, 2));
     ASSERT_TRUE(TapFreePair());
