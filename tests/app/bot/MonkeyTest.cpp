@@ -388,9 +388,10 @@ std::string WhyNoTaps(RandomPlayer& monkey) {
         monkey.Tappable(true).size(), engine::World::Current().GetTime().TimeScale());
 }
 
-// The buttons that lead on from a popup that ignores the back key, in the order a player would try them.
-constexpr const char* WAYS_ON[] = {"LetsPlay", "Play",  "Next", "Claim", "Get",
-                                   "Continue", "Close", "OK",   "Exit",  "Cancel"};
+// The buttons that lead on from a popup that ignores the back key (an ad card, the play scene's home popup),
+// in the order a player would try them.
+constexpr const char* WAYS_ON[] = {"LetsPlay", "Play", "Next", "Claim",  "Get",     "Continue",
+                                   "Close",    "OK",   "Exit", "Cancel", "MenuExit"};
 
 // From wherever the monkey left the game to a level on the board: the back key closes popups and leads
 // back to the main menu, whose start button opens a level; a popup that ignores the back key is left by
@@ -457,7 +458,8 @@ TEST_P(Monkey, RandomPlayWithFailingServicesNeverJamsLosesCoinsOrLogsAnError) {
             if (!answers) bot.GetDriver().Back();
         }
         ASSERT_TRUE(answers) << "nothing takes taps: " << WhyNoTaps(monkey) << bot.Situation() << monkey.Trail();
-        ASSERT_TRUE(ReachABoard(bot, monkey)) << "no level reached; " << bot.Situation() << monkey.Trail();
+        ASSERT_TRUE(ReachABoard(bot, monkey))
+            << "no level reached: " << WhyNoTaps(monkey) << bot.Situation() << monkey.Trail();
         const Bot::Ending ending = bot.PlayToEnd();
         EXPECT_TRUE(ending == Bot::Ending::Cleared || ending == Bot::Ending::Failed || ending == Bot::Ending::Revive)
             << Bot::Describe(ending) << "; " << bot.Situation() << monkey.Trail();
