@@ -22,6 +22,17 @@ namespace {
 
 std::string Title(PlaySceneHandler& handler) { return handler.TxtTop.Get()->Text(); }
 
+// The error lines logged while it lives.
+struct ErrorLines {
+    ErrorLines() {
+        engine::Log::SetWatcher([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) lines.emplace_back(line);
+        });
+    }
+    ~ErrorLines() { engine::Log::SetWatcher(nullptr); }
+    std::vector<std::string> lines;
+};
+
 TEST_F(PlaySceneTest, EachFormOfTheParameterStartsItsLevel) {
     Open(Level(3, 0));
     ASSERT_NE(Game(), nullptr);
@@ -89,17 +100,13 @@ TEST_F(PlaySceneTest, ASaveClearedWhileItsLevelIsSetUpStartsTheLevelFresh) {
     Open(Level(0, 2));
     ASSERT_TRUE(TapFreePair());
     test.Advance(1.5s);
-    std::vector<std::string> errors;
-    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    ErrorLines errors;
     Korvane::Scene::ChangeTo(PlaySceneHandler::SCENE_NAME, Level(0, 2));
     test.Frames(2);
     ASSERT_TRUE(Handler().IsStarting());
     DataConfig::Instance()->ClearData();
     WaitForBoard();
-    engine::Log::SetWatcher(nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
     EXPECT_FALSE(Game()->CurrentLevel().Continued());
     EXPECT_EQ(static_cast<int>(Save().tiles.size()), Game()->RemainTileCount());
 }
@@ -108,18 +115,14 @@ TEST_F(PlaySceneTest, ASaveClearedWhileItsLevelIsSetUpStartsTheLevelFresh) {
 // starts another level restarts nothing: no level of the daily month's number as a package.
 TEST_F(PlaySceneTest, AReplayAskedForWhileAnotherLevelIsSetUpChangesNothing) {
     Open(Daily(2, 9));
-    std::vector<std::string> errors;
-    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    ErrorLines errors;
     Korvane::Scene::ChangeTo(PlaySceneHandler::SCENE_NAME, Level(0, 1));
     test.Frames(2);
     ASSERT_TRUE(Handler().IsStarting());
     Handler().RestartGame();
     WaitForBoard();
     test.Advance(2s);
-    engine::Log::SetWatcher(nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
     EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
     EXPECT_FALSE(Game()->CurrentLevel().IsDailyLevel());
     Handler().RestartGame();
@@ -131,10 +134,7 @@ TEST_F(PlaySceneTest, AReplayAskedForWhileAnotherLevelIsSetUpChangesNothing) {
 // up, and its month's number does not end up as the package of the level asked for after it.
 TEST_F(PlaySceneTest, TheLatestStartAskedForIsTheOneSetUp) {
     Open(Level(0, 0));
-    std::vector<std::string> errors;
-    engine::Log::SetWatcher([&errors](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    ErrorLines errors;
     Handler().isDaily = true;
     Handler().StartGame(14, 13, true, false);
     test.Frames(1);
@@ -142,8 +142,7 @@ TEST_F(PlaySceneTest, TheLatestStartAskedForIsTheOneSetUp) {
     Handler().StartGame(0, 1, true, false);
     WaitForBoard();
     test.Advance(1s);
-    engine::Log::SetWatcher(nullptr);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
     EXPECT_EQ(Handler().Package(), 0);
     EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 1);
     EXPECT_FALSE(Game()->CurrentLevel().IsDailyLevel());
