@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -208,7 +209,11 @@ glm::vec3 BoardLayout::GetCurrentLevelCenter(float currentZoom) {
 }
 
 void BoardLayout::Zoom() {
-    if (s.isOnZooming || !s.mahjong || s.mahjong->GetMatchablePairCount() <= 0) return;
+    if (s.isOnZooming) {
+        s.zoomAgain = true;
+        return;
+    }
+    if (!s.mahjong || s.mahjong->GetMatchablePairCount() <= 0) return;
     engine::Object* root = refs.boardRoot.Get();
     if (!root) return;
     const glm::vec3 scale = GetBoardScale();
@@ -223,10 +228,13 @@ void BoardLayout::Zoom() {
     sequence.Insert(0, tweens.Scale(*root, scale, AnimationTime::CAMERA_ZOOM_TIME));
     engine::Handle<UIController> owner(&ui);
     sequence.SetTarget(root).OnComplete([owner] {
-        if (UIController* controller = owner.Get()) controller->state.isOnZooming = false;
+        UIController* controller = owner.Get();
+        if (!controller) return;
+        controller->state.isOnZooming = false;
+        if (std::exchange(controller->state.zoomAgain, false)) controller->Zoom();
     });
     sequence.OnKill([owner] {
-        if (UIController* controller = owner.Get()) controller->state.isOnZooming = false;
+        if (UIController* controller = owner.Get()) controller->state.isOnZooming = controller->state.zoomAgain = false;
     });
 }
 

@@ -37,6 +37,8 @@ struct BoardState {
     // The idle notice has been given.
     bool onShowRoded = false;
     bool isOnZooming = false;
+    // A fit asked for while one ran: the board has changed since, and is fitted again when it ends.
+    bool zoomAgain = false;
     // The first tap of this game has happened.
     bool isStartGameTileClick = false;
     // The endless revive has been offered.

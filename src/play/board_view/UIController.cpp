@@ -55,7 +55,7 @@ void UIController::OnSetup(board::Mahjong& mahjong, bool sameScene, std::functio
     if (auto* blocker = scene.blocker.Get()) blocker->SetActive(true);
     ++state.game;
     state.mahjong = &mahjong;
-    state.isOnZooming = false;
+    state.isOnZooming = state.zoomAgain = false;
     state.isReviveShowed = false;
     state.tileOnAnimation = 0;
     state.ending.reset();

@@ -92,6 +92,27 @@ TEST_F(SetupTest, ZoomRefitsAsTheBoardShrinksAndLeavesASmallChangeAlone) {
     EXPECT_EQ(controller->scene.boardRoot->LocalPosition(), controller->GetCurrentLevelCenter(-1));
 }
 
+// A pair matched while the board still glides to its last fit is fitted again once the glide ends: in the
+// endless game a level added under the board would otherwise stay out of sight.
+TEST_F(SetupTest, AZoomAskedForWhileOneRunsFollowsWhenItEnds) {
+    std::vector<Spot> rows;
+    for (int y = 0; y < 5; ++y) {
+        rows.push_back({1 + y, 0, 4 * y, 0});
+        rows.push_back({1 + y, 4, 4 * y, 0});
+    }
+    StartMade(rows);
+    Tap(0, 16, 0);
+    Tap(4, 16, 0);
+    test.Advance(0.5s);
+    ASSERT_TRUE(controller->State().isOnZooming);
+    Tap(0, 12, 0);
+    Tap(4, 12, 0);
+    test.Advance(3s);
+    EXPECT_FALSE(controller->State().isOnZooming);
+    EXPECT_LT(glm::distance(controller->scene.boardRoot->LocalPosition(), controller->GetCurrentLevelCenter(-1)),
+              1e-4f);
+}
+
 TEST_F(SetupTest, AGameForgottenMidShuffleLeavesTheNextOneAlone) {
     // No free pair: the board reshuffles itself after its entrance, and is forgotten at once.
     StartMade({{1, 0, 0, 1}, {2, 0, 0, 0}, {2, 4, 0, 1}, {1, 4, 0, 0}});
