@@ -1,11 +1,25 @@
 #include "testing/TestWorld.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 namespace testing_support {
+namespace {
+
+// Milliseconds on the chosen clock.
+double StepNow(TestWorld::StepClock on) {
+    if (on == TestWorld::StepClock::THREAD) {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 ScratchFolder::ScratchFolder() {
     std::random_device device;
@@ -47,9 +61,9 @@ void TestWorld::Frame(double seconds) {
         world->Step();
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = StepNow(stepClock);
     world->Step();
-    stepLog->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    stepLog->push_back(StepNow(stepClock) - start);
 }
 
 void TestWorld::Frames(int count) {

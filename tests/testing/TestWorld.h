@@ -35,9 +35,11 @@ public:
 
     // One frame of FRAME seconds (or of `seconds`).
     void Frame(double seconds = FRAME);
-    // For the bench: while set, the wall time of each frame's step (update, saving and draw list) in ms is
-    // appended there.
-    void RecordSteps(std::vector<double>* into) { stepLog = into; }
+    // For the bench: while set, the time of each frame's step (update, saving and draw list) in ms is
+    // appended there: on the wall, or on this thread's processor clock, which a busy machine's other work
+    // does not lengthen.
+    enum class StepClock { WALL, THREAD };
+    void RecordSteps(std::vector<double>* into, StepClock on = StepClock::WALL) { stepLog = into, stepClock = on; }
     void Frames(int count);
     void Advance(std::chrono::duration<double> span);
     // Destroys the world and makes another over the same folder: a restart of the game.
@@ -49,6 +51,7 @@ private:
     uint64_t seed;
     std::unique_ptr<engine::World> world;
     std::vector<double>* stepLog = nullptr;
+    StepClock stepClock = StepClock::WALL;
 };
 
 }  // namespace testing_support

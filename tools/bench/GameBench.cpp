@@ -40,8 +40,9 @@ constexpr double IDLE_SECONDS = 5;
 constexpr double COMBO_SECONDS_AT_MOST = 40;
 constexpr int ENDLESS_EARLY = 50;
 constexpr int ENDLESS_LATE = 2000;
-// Frame times are taken over the pairs just before each mark.
-constexpr int ENDLESS_WINDOW = 20;
+// Frame times are taken over the pairs just after each mark, whole levels of them, on the thread's
+// processor clock: a ratio of two windows seconds apart on the wall measures the machine's other work too.
+constexpr int ENDLESS_WINDOW = 100;
 // The endless clock is topped up, as a bonus tile would, whenever it runs this low.
 constexpr int ENDLESS_LOW_SECONDS = 30;
 // Nothing to tap for this long: the game has stalled.
@@ -184,7 +185,7 @@ void MeasureLargestLevel(bench::Report& report) {
     report.Add("frame_p99_ms", Percentile(frames, 0.99));
 }
 
-// The endless mode from the home popup, played to 2,000 pairs; then a restart resumes it.
+// The endless mode from the home popup, played past 2,000 pairs; then a restart resumes it.
 void MeasureEndless(bench::Report& report) {
     TestWorld test;
     Bot bot(test);
@@ -198,12 +199,15 @@ void MeasureEndless(bench::Report& report) {
     int pairs = 0;
     board::Mahjong* game = PlaySceneHandler::CurrentGame();
     double stalled = 0;
-    while (pairs < ENDLESS_LATE && game && game == PlaySceneHandler::CurrentGame()) {
+    while (pairs < ENDLESS_LATE + ENDLESS_WINDOW && game && game == PlaySceneHandler::CurrentGame()) {
         if (UIController* board = UIController::Instance();
             board && board->GetRemainTime() < ENDLESS_LOW_SECONDS && game->State() == board::GameState::PLAY)
             board->AddBonusTimer();
-        const bool inEarly = pairs >= ENDLESS_EARLY - ENDLESS_WINDOW && pairs < ENDLESS_EARLY;
-        test.RecordSteps(inEarly ? &early : pairs >= ENDLESS_LATE - ENDLESS_WINDOW ? &late : nullptr);
+        const auto after = [pairs](int mark) { return pairs >= mark && pairs < mark + ENDLESS_WINDOW; };
+        test.RecordSteps(after(ENDLESS_EARLY)  ? &early
+                         : after(ENDLESS_LATE) ? &late
+                                               : nullptr,
+                         TestWorld::StepClock::THREAD);
         if (!TapPair(bot)) {
             test.Frame();
             stalled += TestWorld::FRAME;
@@ -217,13 +221,13 @@ void MeasureEndless(bench::Report& report) {
         const int before = pairs;
         if (UIController* board = UIController::Instance()) pairs = board->EndlessScore() / EndlessMode::SCORE_PER_PAIR;
         if (before < ENDLESS_EARLY && pairs >= ENDLESS_EARLY) report.Add("endless_rss_mb_50", ResidentMb());
+        if (before < ENDLESS_LATE && pairs >= ENDLESS_LATE) report.Add("endless_rss_mb_2000", ResidentMb());
     }
     test.RecordSteps(nullptr);
     report.Add("endless_pairs", pairs);
     report.Add("endless_wall_s", Since(wallStart) / 1000);
     // A run that stalls short of the mark has no growth figure; the restart is still checked where it stopped.
-    if (pairs >= ENDLESS_LATE) {
-        report.Add("endless_rss_mb_2000", ResidentMb());
+    if (pairs >= ENDLESS_LATE + ENDLESS_WINDOW) {
         report.Add("endless_growth", bench::Median(late) / bench::Median(early));
     } else {
         report.Add("endless_rss_mb_stalled", ResidentMb());
