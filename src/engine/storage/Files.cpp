@@ -119,6 +119,7 @@ std::optional<std::string> Files::Read(std::string_view relative) const {
 
 void Files::Write(std::string_view relative, std::string bytes) {
     const std::string key = PathOf(relative).string();
+    if (watch) watch(key, bytes);
     {
         std::lock_guard guard(lock);
         auto [entry, added] = pending.try_emplace(key);
@@ -188,6 +189,8 @@ void Files::SetFault(Fault value) {
     std::lock_guard guard(lock);
     fault = std::move(value);
 }
+
+void Files::SetWatch(Watch value) { watch = std::move(value); }
 
 void Files::Start() {
     if (!writer.joinable()) writer = std::thread([this] { Run(); });

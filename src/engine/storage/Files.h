@@ -41,6 +41,9 @@ public:
     // temporary file too, and no later write or delete reaches it.
     using Fault = std::function<int(const std::filesystem::path& target, Stage stage)>;
     static constexpr int CUT = -1;
+    // For tests: sees each write as it is asked for, on the asking thread, before a newer write of the
+    // same path can replace it.
+    using Watch = std::function<void(const std::filesystem::path& target, std::string_view bytes)>;
 
     Files();
     explicit Files(std::filesystem::path root);
@@ -71,6 +74,7 @@ public:
     // Whether a fault has cut the writer off.
     bool Cut() const;
     void SetFault(Fault fault);
+    void SetWatch(Watch watch);
 
     // The atomic replacement itself, on the calling thread; false with the reason in `error` (empty after
     // a CUT, whose temporary file is left as it lies).
@@ -101,6 +105,7 @@ private:
     bool stopping = false;
     bool cut = false;
     Fault fault;
+    Watch watch;
     std::vector<std::string> failures;  // to log on the main thread
     int failed = 0;
     int completed = 0;

@@ -200,8 +200,14 @@ void PlaySceneHandler::StartStep(int step, int startPack, int startLevel, bool s
             // A choice made while the level was being set up (a new game from the home menu) may have
             // cleared the save it was to go on with: then it starts fresh.
             const bool goesOn = isContinue && SaveIsFor(startPack, startLevel, isDaily);
-            mahjong = std::make_unique<board::Mahjong>(pack, level, board, isDaily, sameScene, goesOn);
+            // The board is first written while the model is built: by then the save must name this level,
+            // or a kill just after that write resumes another level with this one's tiles.
+            if (!goesOn) config.ClearData();
             ::SaveState& save = config.Save();
+            save.lastLevel = level;
+            save.lastPackage = pack;
+            save.isDaily = isDaily ? 1 : 0;
+            mahjong = std::make_unique<board::Mahjong>(pack, level, board, isDaily, sameScene, goesOn);
             const bool continued = goesOn && mahjong->CurrentLevel().Continued();
             if (!continued) {
                 save.undo_steps.clear();
@@ -209,9 +215,6 @@ void PlaySceneHandler::StartStep(int step, int startPack, int startLevel, bool s
                 save.timeAmount = StartingClock();
             }
             GameStatics& statics = GameStatics::Get();
-            save.lastLevel = level;
-            save.lastPackage = pack;
-            save.isDaily = isDaily ? 1 : 0;
             statics.IsDaily = isDaily;
             // The endless board is written as it now stands; its score, tray and clock stay the save's.
             if (statics.IsTimeGame) mahjong->OnChangeListTile();

@@ -3,6 +3,8 @@
 #include "data/model/DataModel.h"
 #include "engine/core/Log.h"
 #include "engine/render/Text.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/JsonText.h"
 #include "engine/storage/Settings.h"
 #include "ui/messages/Indicator.h"
 #include "board/testing/BoardFixture.h"
@@ -81,10 +83,24 @@ TEST_F(PlaySceneTest, TheSavedBoardGoesOnOnlyForItsOwnLevel) {
     ASSERT_FALSE(saved.undo_steps.empty());
     ASSERT_EQ(saved.lastLevel, 2);
 
-    // Another level asked for, as the main menu asks for level 0: that level starts fresh.
+    // Another level asked for, as the main menu asks for level 0: that level starts fresh. Each write of
+    // the save on the way names the level whose tiles it holds, whichever of them a kill leaves on disk.
     Save().timeAmount = 37;
     DataConfig::Instance()->SaveState();
+    std::vector<::SaveState> written;
+    auto& files = test.World().Service<engine::Files>();
+    files.SetWatch([&written](const std::filesystem::path& target, std::string_view bytes) {
+        if (target.filename() != DataConfig::SAVE_FILE) return;
+        if (auto read = ::SaveState::FromJson(engine::ParseJson<nlohmann::ordered_json>(std::string(bytes))))
+            written.push_back(*read);
+    });
     Open(Level(0, 0));
+    files.SetWatch(nullptr);
+    ASSERT_FALSE(written.empty());
+    for (const ::SaveState& write : written) {
+        EXPECT_TRUE(write.tiles.empty() || write.lastLevel == 0) << "level 2 written with level 0's tiles";
+        EXPECT_TRUE(write.undo_steps.empty()) << "level 2's tray written with level 0's tiles";
+    }
     EXPECT_EQ(Game()->CurrentLevel().LevelNumber(), 0);
     EXPECT_FALSE(Game()->CurrentLevel().Continued());
     EXPECT_EQ(Save().lastLevel, 0);
