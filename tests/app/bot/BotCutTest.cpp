@@ -159,6 +159,4 @@ void CutEveryStep(const Move& move) {
 
 TEST(BotCut, ACutAtAnyStepOfAnyWriteOfAMatchResumesAMomentOfThatMatchOrTheOneBefore) { CutEveryStep(MATCH); }
 
-// Off until the cut of the last write of a clear (to the next level's board) is understood: on a slower
-// build it resumes the won level dealt afresh after the next level was already written.
-TEST(BotCut, DISABLED_ACutAtAnyStepOfAnyWriteOfAClearResumesAMomentOfThatClearOrTheOneBefore) { CutEveryStep(CLEAR); }
+TEST(BotCut, ACutAtAnyStepOfAnyWriteOfAClearResumesAMomentOfThatClearOrTheOneBefore) { CutEveryStep(CLEAR); }
