@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -69,17 +67,7 @@ Audio::Audio() : world(World::Current()) {
     SetOutput(headless ? Output::CLOCK : Output::DEVICE);
 }
 
-Audio::~Audio() {
-    {
-        std::lock_guard guard(loaderLock);
-        loaderStopping = true;
-        jobs.clear();
-    }
-    loaderWake.notify_all();
-    if (loader.joinable()) loader.join();
-    if (adoptHook) world.RemoveHook(adoptHook);
-    SetOutput(Output::MANUAL);
-}
+Audio::~Audio() { SetOutput(Output::MANUAL); }
 
 bool Audio::OpenDevice(bool dummyOnly) {
     if (device.tried && device.open && !DeviceAlive()) {
@@ -169,9 +157,6 @@ std::shared_ptr<AudioClip> Audio::Decode(std::string name, const std::vector<uin
     }
     if (const auto frames = AudioStream::Length(bytes); frames && *frames > AudioClip::STREAM_SECONDS * AudioClip::RATE)
         return AudioClip::Streamed(std::move(name), bytes, *frames);
-    // One decode at a time: the loader thread's and the main thread's share SDL_mixer's decoders.
-    static std::mutex decoder;
-    std::lock_guard guard(decoder);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
     if (!chunk) {
@@ -183,88 +168,6 @@ std::shared_ptr<AudioClip> Audio::Decode(std::string name, const std::vector<uin
     std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(float));
     Mix_FreeChunk(chunk);
     return std::make_shared<AudioClip>(std::move(name), std::move(samples));
-}
-
-}  // namespace engine
-
-namespace engine {
-
-void Audio::Preload(const std::vector<std::string>& paths) {
-    if (!deviceOpen || paths.empty()) return;
-    Content& content = world.Service<Content>();
-    {
-        std::lock_guard guard(loaderLock);
-        for (const std::string& path : paths) {
-            auto file = content.Resolve(path);
-            jobs.push_back({path, file.value_or(std::filesystem::path())});
-            ++preloadAsked;
-        }
-        if (!loader.joinable()) loader = std::thread([this] { RunLoader(); });
-    }
-    if (!adoptHook) adoptHook = world.AddHook(Phase::EndFrame, [this] { AdoptPreloaded(); });
-    loaderWake.notify_one();
-}
-
-float Audio::PreloadProgress() const {
-    std::lock_guard guard(loaderLock);
-    return preloadAsked == 0 ? 1.f : static_cast<float>(preloadFinished) / static_cast<float>(preloadAsked);
-}
-
-void Audio::RunLoader() {
-    std::unique_lock guard(loaderLock);
-    while (true) {
-        loaderWake.wait(guard, [this] { return loaderStopping || !jobs.empty(); });
-        if (loaderStopping) return;
-        Job job = std::move(jobs.front());
-        jobs.pop_front();
-        decoding = job.path;
-        guard.unlock();
-
-        Loaded outcome;
-        std::ifstream in(job.file, std::ios::binary);
-        std::vector<uint8_t> bytes;
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (job.file.empty() || !in) {
-            outcome.error = "the file is missing or unreadable";
-        } else {
-            outcome.clip = Decode(job.path, bytes, outcome.error);
-        }
-
-        guard.lock();
-        decoding.clear();
-        loaded.insert_or_assign(job.path, std::move(outcome));
-        ++preloadFinished;
-        loaderDone.notify_all();
-    }
-}
-
-std::optional<Audio::Loaded> Audio::TakePreloaded(const std::string& path) {
-    std::unique_lock guard(loaderLock);
-    auto queued = [&] {
-        return decoding == path ||
-               std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; });
-    };
-    if (loaded.find(path) == loaded.end() && !queued()) return std::nullopt;
-    loaderDone.wait(guard, [&] { return loaded.find(path) != loaded.end(); });
-    auto found = loaded.find(path);
-    Loaded outcome = std::move(found->second);
-    loaded.erase(found);
-    return outcome;
-}
-
-void Audio::AdoptPreloaded() {
-    std::vector<std::string> ready;
-    {
-        std::lock_guard guard(loaderLock);
-        for (const auto& [path, outcome] : loaded) ready.push_back(path);
-    }
-    // Through the cache, which takes each outcome (and reports a failure) once; an outcome for a path
-    // that was cached meanwhile is dropped.
-    for (const std::string& path : ready) {
-        AudioClip::Load(path);
-        std::lock_guard guard(loaderLock);
-        loaded.erase(path);
-    }
 }
 
 }  // namespace engine

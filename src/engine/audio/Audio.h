@@ -13,17 +13,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <filesystem>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -59,26 +51,9 @@ public:
     // Ogg Vorbis or WAV bytes to a clip in the mixer's format; none, with the reason in `error`.
     std::shared_ptr<AudioClip> Decode(std::string name, const std::vector<uint8_t>& bytes, std::string& error) const;
 
-    // Decodes the clips at these content paths on a loader thread, so that no frame waits for a long
-    // piece of music (a minute of Ogg Vorbis takes about a quarter of a second). Finished clips join the
-    // content cache at the end of a frame; AudioClip::Load of a path still in the queue waits for it.
-    void Preload(const std::vector<std::string>& paths);
-    // The share of the preloaded clips decoded so far; 1 when none is waiting.
-    float PreloadProgress() const;
-
-    // For AudioClip::Load: the outcome of a preload of `path` (waiting for it if need be), or none when
-    // it was never asked for.
-    struct Loaded {
-        std::shared_ptr<AudioClip> clip;
-        std::string error;
-    };
-    std::optional<Loaded> TakePreloaded(const std::string& path);
-
 private:
     bool OpenDevice(bool dummyOnly);
     void Pull(double seconds);
-    void RunLoader();
-    void AdoptPreloaded();
 
     World& world;
     Mixer mixer;
@@ -89,23 +64,6 @@ private:
     uint64_t clockHook = 0;
     double pendingFrames = 0;
     std::vector<float> scratch;
-
-    // The loader: paths waiting (with their files), and outcomes not yet taken by the main thread.
-    struct Job {
-        std::string path;
-        std::filesystem::path file;
-    };
-    mutable std::mutex loaderLock;
-    std::condition_variable loaderWake;
-    std::condition_variable loaderDone;
-    std::deque<Job> jobs;
-    std::string decoding;
-    std::unordered_map<std::string, Loaded> loaded;
-    int preloadAsked = 0;
-    int preloadFinished = 0;
-    bool loaderStopping = false;
-    std::thread loader;
-    uint64_t adoptHook = 0;
 };
 
 }  // namespace engine

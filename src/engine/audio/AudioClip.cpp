@@ -33,10 +33,6 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return content.Cached<AudioClip>(key, [&]() -> std::shared_ptr<AudioClip> {
         // Without a device the game is silent by design: no error for every clip.
         if (!audio.HasDevice()) return nullptr;
-        if (auto preloaded = audio.TakePreloaded(key)) {
-            if (!preloaded->clip) Log::Errorf("Sound {} could not be loaded: {}", key, preloaded->error);
-            return preloaded->clip;
-        }
         auto bytes = content.ReadBytes(key);
         if (!bytes) return nullptr;
         std::string error;

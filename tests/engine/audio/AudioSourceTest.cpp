@@ -180,28 +180,6 @@ TEST_F(AudioSourceTest, TheDeviceComesBackAfterSdlWasShutDown) {
     EXPECT_FALSE(source.IsPlaying()) << "the card's thread runs again";
 }
 
-TEST_F(AudioSourceTest, PreloadedClipsDecodeOnTheLoaderAndJoinTheCache) {
-    LogCapture log;
-    WriteWav(content.Path() / "Sounds/music.wav", AudioClip::RATE, AudioClip::RATE, 0.5f);
-    WriteWav(content.Path() / "Sounds/click.wav", AudioClip::RATE, AudioClip::RATE / 100, 0.5f);
-    audio().Preload({"Sounds/music.wav", "Sounds/missing.wav", "Sounds/click.wav"});
-    auto music = AudioClip::Load("Sounds/music.wav");
-    ASSERT_TRUE(music) << "a load of a queued path waits for it";
-    EXPECT_EQ(music->Frames(), AudioClip::RATE);
-    for (int frame = 0; frame < 600 && audio().PreloadProgress() < 1; ++frame) {
-        test.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(audio().PreloadProgress(), 1.f);
-    test.Frame();
-    EXPECT_NE(log.lines.find("Sounds/missing.wav"), std::string::npos) << log.lines;
-    std::filesystem::remove(content.Path() / "Sounds/click.wav");
-    auto click = AudioClip::Load("Sounds/click.wav");
-    ASSERT_TRUE(click) << "decoded before the file went";
-    EXPECT_EQ(click->Frames(), AudioClip::RATE / 100);
-    EXPECT_EQ(AudioClip::Load("Sounds/music.wav"), music);
-}
-
 TEST_F(AudioSourceTest, ASourcePlaysItsClipThroughTheMixerWithVolumePitchAndMute) {
     audio().SetOutput(Audio::Output::MANUAL);
     auto& source = Source(AudioClip::FromMono("tone", std::vector<float>(1000, 1.f)));
