@@ -85,15 +85,25 @@ def place(pictures, width):
 
 
 def pack(pictures, origin):
-    """Gives every picture its place and returns the atlas's size. A lone picture fills its atlas."""
+    """Gives every picture its place and returns the atlas's size. A lone picture fills its atlas.
+
+    The atlas is as wide as makes it smallest (it is held whole in memory while drawn): from the widest
+    picture to twice the side of a square of the pictures' area, each width is tried."""
     if len(pictures) == 1:
         return pictures[0].width, pictures[0].height
     area = sum(cell(p.width) * cell(p.height) for p in pictures)
     widest = max(cell(p.width) for p in pictures) + GRID
-    width = max(widest, cell(math.sqrt(area)))
-    height = place(pictures, width)
-    if max(width, height) > MAX_SIDE:
+    best = None
+    for width in range(widest, max(widest, 2 * cell(math.sqrt(area))) + GRID, GRID):
+        height = place(pictures, width)
+        fits = max(width, height) <= MAX_SIDE
+        key = (not fits, width * height, max(width, height))
+        if best is None or key < best[0]:
+            best = (key, width, height)
+    (too_large, _, _), width, height = best
+    if too_large:
         raise ContentError(f"{origin}: the atlas would be {width} x {height}; split it")
+    place(pictures, width)
     return width, height
 
 
