@@ -34,6 +34,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -230,6 +231,21 @@ std::vector<std::string> AllTargets() {
 
 class Fuzz : public ::testing::TestWithParam<std::string> {};
 
+// How many mutations of `name` the run makes, so that all files together make as many as it is given. A
+// file only a launch reads takes every LAUNCH_EVERY-th of an even share, through launches alone; the files
+// with a reader share the rest.
+int ShareOf(const std::string& name) {
+    const std::vector<std::string> targets = AllTargets();
+    const int even = std::max(1, Mutations() / static_cast<int>(targets.size()));
+    const auto launchesOnly = [](const std::string& target) { return target != BUNDLES && !ReaderOf(target); };
+    if (launchesOnly(name)) return even;
+    const int byLaunches = (even + LAUNCH_EVERY - 1) / LAUNCH_EVERY;
+    const auto without = std::count_if(targets.begin(), targets.end(), launchesOnly);
+    const int rest = std::max(0, Mutations() - static_cast<int>(without) * byLaunches);
+    const int readers = static_cast<int>(targets.size() - static_cast<size_t>(without));
+    return std::max(1, (rest + readers - 1) / readers);
+}
+
 // Points the test worlds at another content folder while it lives.
 class ContentAt {
 public:
@@ -250,7 +266,7 @@ private:
 // that must read all the first one wrote without an error; the others through the file's reader.
 TEST_P(Fuzz, NoBrokenFileCrashesOrHangsALaunchADrawnFrameOrTheSaveAfterIt) {
     const std::string& name = GetParam();
-    const int share = std::max(1, Mutations() / static_cast<int>(AllTargets().size()));
+    const int share = ShareOf(name);
     const char* given = std::getenv("LUMORA_CONTENT");
     const std::string realContent = given ? given : "content";
     const fs::path content = fs::absolute(realContent);
